@@ -2,7 +2,6 @@
 # make test : installs what is missing, builds and runs every test headless.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-export QT_QPA_PLATFORM ?= offscreen
 
 .PHONY: deps configure build test run bench media clean
 

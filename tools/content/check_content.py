@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Checks the built-in data: the vocabulary, the translation tables, the catalogue's word
+lists and the interface texts. Exits non-zero with one line per problem."""
+import json, os, re, sys, glob, collections
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'content'))
+from catalogue_table import DICTIONARIES, FIXED_LISTS, POOLS, LANGUAGES
+
+problems = []
+
+
+def problem(msg):
+    problems.append(msg)
+
+
+def load(path):
+    with open(path, encoding='utf-8') as f:
+        return json.load(f)
+
+
+def catalogue_lists():
+    lists = []
+    path = os.path.join(ROOT, 'catalogue', 'AppDictionaryWordIds.inc')
+    for line in open(path, encoding='utf-8'):
+        m = re.match(r'\s*\{([\d,\s]*)\},', line)
+        if m:
+            lists.append([int(x) for x in m.group(1).split(',') if x.strip()])
+    return lists
+
+
+def main():
+    vocab = load(os.path.join(ROOT, 'Resources', 'Vocabulary', 'en', 'en_vocabulary'))['list']
+    n = len(vocab)
+    if n < 3105:
+        problem(f'the vocabulary holds {n} words, at least 3105 are needed')
+    levels = collections.Counter()
+    for k, w in enumerate(vocab):
+        if w['i'] != k:
+            problem(f'word {k} has id {w["i"]}')
+        if w['lv'] not in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2'):
+            problem(f'word {k} has level {w["lv"]!r}')
+        levels[w['lv']] += 1
+        for field in ('alien', 'scr', 'exp1', 'exp2', 'mean'):
+            if not w[field].strip():
+                problem(f'word {k} has no {field}')
+        for field in ('exp1', 'exp2'):
+            if w['alien'] not in w[field]:
+                problem(f'word {k} "{w["alien"]}": {field} does not contain it')
+    # A year of the quota of each level preset's main level: 10 new words a day at most.
+    for level in ('A1', 'A2', 'B1', 'B2'):
+        if levels[level] < 150:
+            problem(f'level {level} has only {levels[level]} words')
+
+    lists = catalogue_lists()
+    if len(lists) != len(DICTIONARIES):
+        problem(f'the catalogue has {len(lists)} lists, {len(DICTIONARIES)} expected')
+    for (did, _, _, _, _, count), ids in zip(DICTIONARIES, lists):
+        if len(ids) != count:
+            problem(f'dictionary {did} holds {len(ids)} ids, {count} expected')
+        for i in ids:
+            if not 0 <= i < n:
+                problem(f'dictionary {did} holds id {i}, outside the vocabulary')
+        if did in FIXED_LISTS and ids != FIXED_LISTS[did]:
+            problem(f'dictionary {did} differs from its given list')
+    for level, pool in POOLS.items():
+        for i in pool:
+            if i < n and vocab[i]['lv'] != level:
+                problem(f'placement pool {level}: word {i} "{vocab[i]["alien"]}" is {vocab[i]["lv"]}')
+
+    pending = pending_languages()
+    for code in LANGUAGES:
+        if code in pending:
+            print(f'skipped: {code} is listed in pending_languages.txt (words not translated yet)')
+            continue
+        path = os.path.join(ROOT, 'Resources', 'Vocabulary', 'en', code)
+        if not os.path.exists(path):
+            problem(f'no translation table for {code}')
+            continue
+        table = load(path)
+        if len(table['list']) != n:
+            problem(f'{code}: {len(table["list"])} entries for {n} words')
+        empty = sum(1 for t in table['list'] if not t['native'].strip())
+        if empty:
+            problem(f'{code}: {empty} words without a translation')
+        cats = {c['id'] for c in table['categoryList']}
+        subs = {s['id'] for s in table['subtitleList']}
+        if cats != {d[1] for d in DICTIONARIES} or subs != {d[2] for d in DICTIONARIES}:
+            problem(f'{code}: category or dictionary names missing')
+
+    check_texts()
+    for p in problems[:200]:
+        print(p)
+    if len(problems) > 200:
+        print(f'... and {len(problems) - 200} more')
+    print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
+    return 1 if problems else 0
+
+
+def pending_languages():
+    path = os.path.join(ROOT, 'tools', 'content', 'pending_languages.txt')
+    if not os.path.exists(path):
+        return set()
+    return {l.split('#')[0].strip() for l in open(path, encoding='utf-8')} - {''}
+
+
+def check_texts():
+    texts_dir = os.path.join(ROOT, 'tools', 'content', 'texts')
+    tables = {}
+    for path in glob.glob(os.path.join(texts_dir, '*.tsv')):
+        keys = {}
+        for line in open(path, encoding='utf-8'):
+            if '\t' in line and not line.startswith('#'):
+                k, v = line.rstrip('\n').split('\t', 1)
+                keys[k] = v
+        tables[os.path.basename(path)[:-4]] = keys
+    for code in ['en'] + LANGUAGES:
+        if code not in tables:
+            problem(f'no interface texts for {code}')
+    used = set()
+    pattern = re.compile(r'''(?:qsTrId|text|Text|Tr)\(\s*["']([A-Z][A-Z0-9_]+)["']''')
+    for folder in ('app', 'startup', 'lesson', 'hub', 'rewards', 'dictionaries', 'platform'):
+        for path in glob.glob(os.path.join(ROOT, folder, '**', '*.*'), recursive=True):
+            if path.endswith(('.qml', '.cpp', '.h')):
+                used.update(pattern.findall(open(path, encoding='utf-8').read()))
+    for code, keys in tables.items():
+        missing = sorted(k for k in used if not keys.get(k, '').strip())
+        if missing:
+            problem(f'texts {code}: {len(missing)} keys missing, e.g. {missing[:5]}')
+        english = tables.get('en', {})
+        for k, v in keys.items():
+            want = sorted(set(re.findall(r'\{(\w+)\}', english.get(k, ''))))
+            got = sorted(set(re.findall(r'\{(\w+)\}', v)))
+            if k in english and want != got:
+                problem(f'texts {code}: {k} has parameters {got}, English has {want}')
+
+
+if __name__ == '__main__':
+    sys.exit(main())
