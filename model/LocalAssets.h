@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// On-device cache of downloaded word pictures and pronunciations:
+//   root/Assets/Resources/Images<lang>/<name>
+//   root/Assets/Resources/Audio<lang>/<voice folder>/<name>
+// Names are a decimal word id, optionally followed by "-0" or "-1"; voice folders are
+// GB_/US_/MIXED_ + MALE/FEMALE. Anything else is refused. Failures are logged and
+// answer false or none; writes go through a temporary file renamed over the target.
+class LocalAssets {
+public:
+    // The app data folder (the platform passes its writable app data location).
+    // Default: a folder under the system temporary folder.
+    static void SetRoot(const QString& root);
+    static QString Root();
+
+    static QString GetImageFilePath(const QString& fileName);
+    static QString GetAudioFilePath(const QString& fileName, const QString& voiceType);
+    static bool IsImageFileExists(const QString& fileName);
+    static bool IsAudioFileExists(const QString& fileName, const QString& voiceType);
+    static bool SaveImage(const QByteArray& imageBytes, const QString& imageFileName);
+    static bool SaveAudio(const QByteArray& audioBytes, const QString& audioFileName, const QString& voiceType);
+    static std::optional<QByteArray> LoadImage(const QString& imageFileName);
+
+    static bool IsValidFileName(const QString& fileName);
+    static bool IsValidVoiceFolder(const QString& voiceType);
+
+    static void ResetForTests();
+};
