@@ -1,0 +1,95 @@
+#pragma once
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+struct ScheduledNotification {
+    int id = 0;
+    QString title;
+    QString text;
+    qint64 delaySeconds = 0;
+    qint64 repeatSeconds = 0; // 0 = once
+    QString smallIcon;
+    QString largeIcon;
+    QString data;
+    QDateTime due;            // next time it shows
+};
+
+// Local reminder notifications.
+class NotificationService {
+public:
+    virtual ~NotificationService() = default;
+    virtual void Initialize() = 0;
+    virtual void Schedule(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
+                          const QString& largeIcon, const QString& data) = 0;
+    virtual void ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds,
+                                   const QString& smallIcon, const QString& largeIcon, const QString& data,
+                                   qint64 repeatSeconds) = 0;
+    virtual void CancelAll() = 0;
+    virtual QList<ScheduledNotification> Scheduled() const = 0;
+};
+
+// Test double: keeps what was scheduled; nothing ever shows.
+class FakeNotificationService : public NotificationService {
+public:
+    void Initialize() override { ++initializations_; }
+    void Schedule(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
+                  const QString& largeIcon, const QString& data) override;
+    void ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
+                           const QString& largeIcon, const QString& data, qint64 repeatSeconds) override;
+    void CancelAll() override { scheduled_.clear(); ++cancels_; }
+    QList<ScheduledNotification> Scheduled() const override { return scheduled_; }
+    int Initializations() const { return initializations_; }
+    int Cancels() const { return cancels_; }
+
+private:
+    QList<ScheduledNotification> scheduled_;
+    int nextId_ = 1;
+    int initializations_ = 0;
+    int cancels_ = 0;
+};
+
+// Desktop: timers while the app runs; a due notification shows on the freedesktop notification
+// service over D-Bus. Without a session bus or the service it logs once and goes on.
+class DesktopNotificationService : public QObject, public NotificationService {
+    Q_OBJECT
+public:
+    using Presenter = std::function<void(const ScheduledNotification&)>;
+
+    // presenter: shows one notification; by default the D-Bus call.
+    explicit DesktopNotificationService(Presenter presenter = {}, QObject* parent = nullptr);
+    ~DesktopNotificationService() override;
+
+    void Initialize() override;
+    void Schedule(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
+                  const QString& largeIcon, const QString& data) override;
+    void ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
+                           const QString& largeIcon, const QString& data, qint64 repeatSeconds) override;
+    void CancelAll() override;
+    QList<ScheduledNotification> Scheduled() const override;
+
+    // Test hook: one second of delay lasts this many milliseconds (1000 = real time).
+    void SetMillisecondsPerSecond(int ms) { msPerSecond_ = ms; }
+
+signals:
+    void shown(const QString& title, const QString& text);
+
+private:
+    void Add(ScheduledNotification notification);
+    void Fire(int id);
+    void ShowOverDBus(const ScheduledNotification& notification);
+
+    Presenter presenter_;
+    QHash<int, ScheduledNotification> scheduled_;
+    QHash<int, QTimer*> timers_;
+    int nextId_ = 1;
+    int msPerSecond_ = 1000;
+    bool loggedMissingBus_ = false;
+};

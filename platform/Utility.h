@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Tween.h"
+
+class QQuickItem;
+class AudioManagerController;
+
+// Screen helpers shared by every screen.
+class Utility {
+public:
+    // The fade a screen runs when shown: two fades of its opacity start together, both OutCirc, one
+    // to startValue over startDuration seconds and one to endValue over endDuration seconds.
+    // Screens call it with (item, 1, 0.3, 0.75, 0.01).
+    static void EnableSlowNavigation(QQuickItem* fadeObject, float endValue, float endDuration, float startValue,
+                                     float startDuration);
+    // The same on any object with an "opacity" property.
+    static void EnableSlowNavigation(QObject* fadeObject, float endValue, float endDuration, float startValue,
+                                     float startDuration);
+};
+
+// Objects that live across scene changes.
+struct DontDestroy {
+    // The one sound player; set by the player when it starts, empty before.
+    static AudioManagerController* audioController;
+};
