@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <dirent.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -85,6 +89,36 @@ const char *routeLabel(const std::string &path, const std::string &base)
     if (path.find("/audio/") != std::string::npos)
         return "sound";
     return "other";
+}
+
+// The library listens with a backlog of 5, which drops connections under a burst of clients.
+// Listening again on the same socket raises it; the socket is found among our descriptors by its port.
+void widenBacklog(int port)
+{
+    DIR *d = opendir("/proc/self/fd");
+    if (!d)
+        return;
+    while (const dirent *e = readdir(d)) {
+        const int fd = std::atoi(e->d_name);
+        if (fd <= 2 || fd == dirfd(d))
+            continue;
+        int listening = 0;
+        socklen_t len = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening)
+            continue;
+        sockaddr_storage addr{};
+        socklen_t alen = sizeof addr;
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &alen) != 0)
+            continue;
+        int p = -1;
+        if (addr.ss_family == AF_INET)
+            p = ntohs(reinterpret_cast<sockaddr_in *>(&addr)->sin_port);
+        else if (addr.ss_family == AF_INET6)
+            p = ntohs(reinterpret_cast<sockaddr_in6 *>(&addr)->sin6_port);
+        if (p == port)
+            ::listen(fd, SOMAXCONN);
+    }
+    closedir(d);
 }
 
 }  // namespace
@@ -287,6 +321,7 @@ bool WordServer::bind(std::string &error)
         error = "cannot listen on " + cfg_.listen + ":" + std::to_string(want);
         return false;
     }
+    widenBacklog(port_);
     return true;
 }
 
