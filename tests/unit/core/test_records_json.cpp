@@ -1,0 +1,255 @@
+#include "CoreTest.h"
+
+#include "RecordsJson.h"
+
+namespace {
+// A new profile made at 00:30 on 1 March 2024, written compactly.
+const char* kNewProfileGolden =
+    R"GOLDEN({"id":0,"email":"","name":"Player","alien":"en","native":"ru","streak":0,"xp":0,"totalRepeats":0,"gameSettings":)GOLDEN"
+    R"GOLDEN({"gameVoice":"MALE","gamePronunciation":"GB","exercise_amount":4,"isExerciseCountdownEnabled":true,"exercise_size":10,"levelData":{"level":"A1","wordAmountA1":70,"wordAmountA2":20,"wordAmountB1":10,"wordAmountB2":0,"wordAmountC1":0,"isCustomLevel":false},"full_energy":1,"remind_exercises":1,"remind_morning":1,"remind_daytime":1,"remind_evening":1,"remind_weekly":1,"newWords":{"frequency":3,"lastUse":""},"crowns":0,"hearts":5,"crystals":500,"isFreeRefillUsed":false,"isFirstMistake":true,"showQuestionWord":true,"isUnlimitedMode":true,"mistakes":{"list":[],"maxAmount":99},"premiumTest":)GOLDEN"
+    R"GOLDEN({"currentScore":0.0,"highScore":0.0,"dailyStats":[{"date":"02/24/2024","highScore":0.0},{"date":"02/25/2024","highScore":0.0},{"date":"02/26/2024","highScore":0.0},{"date":"02/27/2024","highScore":0.0},{"date":"02/28/2024","highScore":0.0},{"date":"02/29/2024","highScore":0.0},{"date":"03/01/2024","highScore":0.0}],"monthlyStats":[{"date":"04/2023","highScore":0.0},{"date":"05/2023","highScore":0.0},{"date":"06/2023","highScore":0.0},{"date":"07/2023","highScore":0.0},{"date":"08/2023","highScore":0.0},{"date":"09/2023","highScore":0.0},{"date":"10/2023","highScore":0.0},{"date":"11/2023","highScore":0.0},{"date":"12/2023","highScore":0.0},{"date":"01/2024","highScore":0.0},{"date":"02/2024","highScore":0.0},{"date":"03/2024","highScore":0.0}]}},)GOLDEN"
+    R"GOLDEN("userWords":{"list":[]},"userStats":)GOLDEN"
+    R"GOLDEN({"goalStats":[{"date":"02/24/2024","taskDone":0,"isGoalDone":false},{"date":"02/25/2024","taskDone":0,"isGoalDone":false},{"date":"02/26/2024","taskDone":0,"isGoalDone":false},{"date":"02/27/2024","taskDone":0,"isGoalDone":false},{"date":"02/28/2024","taskDone":0,"isGoalDone":false},{"date":"02/29/2024","taskDone":0,"isGoalDone":false},{"date":"03/01/2024","taskDone":0,"isGoalDone":false}],"dailyStats":[{"date":"02/24/2024","repeats":0},{"date":"02/25/2024","repeats":0},{"date":"02/26/2024","repeats":0},{"date":"02/27/2024","repeats":0},{"date":"02/28/2024","repeats":0},{"date":"02/29/2024","repeats":0},{"date":"03/01/2024","repeats":0}],"monthlyStats":[{"date":"04/2023","repeats":0},{"date":"05/2023","repeats":0},{"date":"06/2023","repeats":0},{"date":"07/2023","repeats":0},{"date":"08/2023","repeats":0},{"date":"09/2023","repeats":0},{"date":"10/2023","repeats":0},{"date":"11/2023","repeats":0},{"date":"12/2023","repeats":0},{"date":"01/2024","repeats":0},{"date":"02/2024","repeats":0},{"date":"03/2024","repeats":0}]},)GOLDEN"
+    R"GOLDEN("friendList":[],"userDictionaries":{"list":[]}})GOLDEN";
+} // namespace
+
+class RecordsJsonTest : public CoreTest {};
+
+TEST_F(RecordsJsonTest, NewProfileGoldenText)
+{
+    SetNow(At(2024, 3, 1, 0, 30, 0));
+    EXPECT_EQ(RecordsJson::ProfileToText(Profile()).toStdString(), std::string(kNewProfileGolden));
+}
+
+TEST_F(RecordsJsonTest, KeysInDeclaredOrder)
+{
+    const auto j = RecordsJson::ToJson(Profile());
+    std::vector<std::string> top;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        top.push_back(it.key());
+    EXPECT_EQ(top, (std::vector<std::string>{"id", "email", "name", "alien", "native", "streak", "xp", "totalRepeats",
+                                             "gameSettings", "userWords", "userStats", "friendList",
+                                             "userDictionaries"}));
+    std::vector<std::string> gs;
+    for (auto it = j["gameSettings"].begin(); it != j["gameSettings"].end(); ++it)
+        gs.push_back(it.key());
+    auto pos = [&](const char* k) { return std::find(gs.begin(), gs.end(), k) - gs.begin(); };
+    EXPECT_EQ(pos("isUnlimitedMode"), pos("showQuestionWord") + 1);
+    EXPECT_EQ(pos("mistakes"), pos("isUnlimitedMode") + 1);
+    EXPECT_EQ(gs.size(), 22u);
+}
+
+TEST_F(RecordsJsonTest, FullProfileRoundTrips)
+{
+    Profile p;
+    p.id = 77;
+    p.email = "abcdefghijklmnopqrstuvwxyzabcdef";
+    p.name = "Анна \"quoted\" \\ back";
+    p.native = "fa";
+    p.streak = 3;
+    p.xp = 4100;
+    p.totalRepeats = 12;
+    p.gameSettings.gameVoice = "MIXED";
+    p.gameSettings.levelData.level = "B2";
+    p.gameSettings.levelData.isCustomLevel = true;
+    p.gameSettings.newWords.lastUse = "03/01/2024 00:00:01";
+    p.gameSettings.hearts = 0;
+    p.gameSettings.crystals = -5;
+    p.gameSettings.isUnlimitedMode = false;
+    p.gameSettings.mistakes.list = {{3, 1}, {9, 5}};
+    p.gameSettings.premiumTest.currentScore = 0.1f;
+    p.gameSettings.premiumTest.highScore = 4.7f;
+    p.gameSettings.premiumTest.dailyStats[6].highScore = 1.0f / 3.0f;
+    p.gameSettings.premiumTest.monthlyStats[11].highScore = 3.3f;
+    p.userWords.list = {LessonWord(5), LessonWord(0)};
+    p.userWords.list[1].r = -4;
+    p.userWords.list[1].d = 1;
+    p.userWords.list[1].n = 0;
+    p.userStats.goalStats[6].taskDone = 4;
+    p.userStats.goalStats[6].isGoalDone = true;
+    p.userStats.monthlyStats[0].repeats = 250;
+    p.friendList = {1, 2};
+    p.userDictionaries.list.push_back(Dictionary{{5, 0}, "Mine", 0, -1});
+    p.userDictionaries.list.push_back(Dictionary{{1}, "Copy", 1, 44});
+    const auto back = RecordsJson::ProfileFromText(RecordsJson::ProfileToText(p));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, p);
+    EXPECT_EQ(*RecordsJson::ProfileFromText(RecordsJson::ProfileToText(Profile())), Profile());
+}
+
+TEST_F(RecordsJsonTest, FloatsAreWrittenShortAndReadBackEqual)
+{
+    Profile p;
+    p.gameSettings.premiumTest.currentScore = 0.1f;
+    const std::string text = RecordsJson::ProfileToText(p).toStdString();
+    EXPECT_NE(text.find("\"currentScore\":0.1,"), std::string::npos);
+    for (float f : {0.1f, 2.2f, 1e-7f, 123456.78f, 1.0f / 3.0f, 5.0f}) {
+        p.gameSettings.premiumTest.highScore = f;
+        EXPECT_EQ(RecordsJson::ProfileFromText(RecordsJson::ProfileToText(p))->gameSettings.premiumTest.highScore, f);
+    }
+}
+
+TEST_F(RecordsJsonTest, LessonWordUsesOneLetterKeys)
+{
+    Profile p;
+    LessonWord w(12);
+    w.r = -2;
+    p.userWords.list = {w};
+    EXPECT_NE(RecordsJson::ProfileToText(p).indexOf(R"("userWords":{"list":[{"i":12,"d":0,"r":-2,"n":1}]})"), -1);
+    const LessonWord fresh;
+    EXPECT_EQ(fresh.n, 1);
+    EXPECT_EQ(fresh.d, 0);
+    EXPECT_EQ(fresh.r, 0);
+}
+
+TEST_F(RecordsJsonTest, MaxAmountStaysWhateverTheListHolds)
+{
+    Profile p;
+    for (int k = 0; k < 150; ++k)
+        p.gameSettings.mistakes.list.push_back({k, 1});
+    EXPECT_NE(RecordsJson::ProfileToText(p).indexOf(R"("maxAmount":99})"), -1);
+}
+
+TEST_F(RecordsJsonTest, LenientReading)
+{
+    const Profile fresh;
+    struct Case {
+        const char* name;
+        const char* json;
+        std::function<void(Profile&)> expect; // edits a new profile into the expected one
+    } cases[] = {
+        {"empty object", "{}", [](Profile&) {}},
+        {"unknown keys ignored", R"({"zzz":1,"gameSettings":{"hearts":2,"other":[1]}})",
+         [](Profile& p) { p.gameSettings.hearts = 2; }},
+        {"string for int", R"({"gameSettings":{"hearts":"3"}})", [](Profile&) {}},
+        {"fraction for int", R"({"gameSettings":{"hearts":2.5,"crowns":4.0}})",
+         [](Profile& p) { p.gameSettings.crowns = 4; }},
+        {"number for bool", R"({"gameSettings":{"isUnlimitedMode":0,"isFirstMistake":false}})",
+         [](Profile& p) { p.gameSettings.isFirstMistake = false; }},
+        {"array for record", R"({"gameSettings":{"levelData":[],"newWords":{"frequency":5}}})",
+         [](Profile& p) { p.gameSettings.newWords.frequency = 5; }},
+        {"words: bad entries left out",
+         R"({"userWords":{"list":[{"i":3,"r":-2},{"d":1},"x",{"i":4,"n":0,"d":"1"},{"i":"7"}]}})",
+         [](Profile& p) {
+             LessonWord a(3);
+             a.r = -2;
+             LessonWord b(4);
+             b.n = 0;
+             p.userWords.list = {a, b};
+         }},
+        {"friend list numbers only", R"({"friendList":[1,"a",2]})", [](Profile& p) { p.friendList = {1, 2}; }},
+        {"absent stats keep the new rows", R"({"userStats":{}})", [](Profile&) {}},
+        {"null values", R"({"gameSettings":{"gameVoice":null,"mistakes":null}})", [](Profile&) {}},
+        {"huge number", R"({"xp":1e20})", [](Profile&) {}},
+    };
+    for (auto& c : cases) {
+        const auto got = RecordsJson::ProfileFromText(QString::fromUtf8(c.json));
+        ASSERT_TRUE(got.has_value()) << c.name;
+        Profile expected = fresh;
+        c.expect(expected);
+        EXPECT_EQ(*got, expected) << c.name;
+    }
+}
+
+TEST_F(RecordsJsonTest, DamagedTextsAreRefused)
+{
+    for (const char* text : {"", "{", "not json", "[1,2]", "42", R"({"gameSettings":3})", R"({"name":5})",
+                             R"({"userWords":[]})", R"({"friendList":{}})", R"({"id":"7"})"})
+        EXPECT_FALSE(RecordsJson::ProfileFromText(QString::fromUtf8(text)).has_value()) << text;
+}
+
+TEST_F(RecordsJsonTest, ExercisesRoundTrip)
+{
+    Exercises e;
+    Exercise a;
+    a.wordList = {LessonWord(1), LessonWord(2)};
+    a.title = "New words";
+    a.exerciseType = "new_words";
+    a.isFinished = true;
+    a.accuracyRate = 80;
+    e.exerciseList = {a, Exercise{}};
+    const QString text = RecordsJson::ExercisesToText(e);
+    EXPECT_TRUE(text.startsWith(R"({"exerciseList":[{"wordList":[{"i":1,"d":0,"r":0,"n":1},)"));
+    EXPECT_NE(text.indexOf(R"("isFinished":true,"accuracyRate":80,"title":"New words","exerciseType":"new_words"})"), -1);
+    EXPECT_EQ(*RecordsJson::ExercisesFromText(text), e);
+}
+
+// ---- stored profile recovery ----
+
+class ProfileRecoveryTest : public CoreTest {
+protected:
+    QString GoodText(const QString& name)
+    {
+        Profile p;
+        p.name = name;
+        return RecordsJson::ProfileToText(p);
+    }
+};
+
+TEST_F(ProfileRecoveryTest, SuccessfulLoadKeepsALastGoodCopyOnce)
+{
+    const QString good = GoodText("Ann");
+    store.SetString("profile", good);
+    const int writes = store.writeCount;
+    EXPECT_EQ(Player::GetProfileDataFromLocal().name, "Ann");
+    EXPECT_EQ(store.GetString("profile_last_good", ""), good);
+    EXPECT_EQ(store.writeCount, writes + 1);
+    Player::GetProfileDataFromLocal();
+    EXPECT_EQ(store.writeCount, writes + 1); // unchanged text: no second write
+}
+
+TEST_F(ProfileRecoveryTest, SaveIsOneWrite)
+{
+    const int writes = store.writeCount;
+    Player::SaveProfileDataOnLocal();
+    EXPECT_EQ(store.writeCount, writes + 1);
+    EXPECT_FALSE(store.HasKey("profile_last_good"));
+}
+
+TEST_F(ProfileRecoveryTest, DamagedProfileIsKeptAsideAndTheLastGoodRestored)
+{
+    const QString good = GoodText("Ann");
+    store.SetString("profile", good);
+    Player::GetProfileDataFromLocal();
+
+    for (const QString& damaged : {good.left(good.size() / 2), QStringLiteral("[]"), QStringLiteral("\x01garbage"),
+                                   QStringLiteral(R"({"userWords":"lost"})")}) {
+        store.SetString("profile", damaged);
+        Breadcrumbs::ResetForTests();
+        const Profile p = Player::GetProfileDataFromLocal();
+        EXPECT_EQ(p.name, "Ann") << damaged;
+        EXPECT_EQ(store.GetString("profile_damaged", ""), damaged);
+        EXPECT_EQ(store.GetString("profile", ""), good);
+        ASSERT_EQ(Breadcrumbs::Lines().size(), 1);
+        EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("profile damaged"));
+        EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("restored"));
+    }
+}
+
+TEST_F(ProfileRecoveryTest, DamagedProfileWithoutGoodCopyGivesANewProfileAndKeepsTheText)
+{
+    store.SetString("profile", "{\"name\":\"Ann\",");
+    const Profile p = Player::GetProfileDataFromLocal();
+    EXPECT_EQ(p, Profile());
+    EXPECT_EQ(store.GetString("profile_damaged", ""), "{\"name\":\"Ann\",");
+    EXPECT_EQ(store.GetString("profile", ""), "{\"name\":\"Ann\","); // not overwritten
+    ASSERT_EQ(Breadcrumbs::Lines().size(), 1);
+    EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("new profile"));
+
+    store.SetString("profile_last_good", "also broken");
+    EXPECT_EQ(Player::GetProfileDataFromLocal(), Profile());
+}
+
+TEST_F(ProfileRecoveryTest, DamagedDailyExercisesReadAsNone)
+{
+    store.SetString("daily_exercises", R"({"exerciseList":[{"wordList":[)");
+    EXPECT_TRUE(Player::GetDailyExercises().exerciseList.empty());
+    EXPECT_EQ(store.GetString("daily_exercises_damaged", ""), R"({"exerciseList":[{"wordList":[)");
+    ASSERT_EQ(Breadcrumbs::Lines().size(), 1);
+    EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("daily_exercises damaged"));
+
+    store.SetString("daily_exercises", R"({"exerciseList":7})");
+    EXPECT_TRUE(Player::GetDailyExercises().exerciseList.empty());
+    store.SetString("daily_exercises", "");
+    EXPECT_TRUE(Player::GetDailyExercises().exerciseList.empty());
+}

@@ -1,0 +1,173 @@
+#include "CoreTest.h"
+
+#include "Rounding.h"
+#include "TimeFormat.h"
+
+using namespace TimeFormat;
+
+TEST(TimeFormatTest, FormatsAreInvariantAndZeroPadded)
+{
+    const QDateTime t = At(2024, 2, 9, 7, 5, 3);
+    EXPECT_EQ(FormatDateTime(t), "02/09/2024 07:05:03");
+    EXPECT_EQ(FormatDayStart(t.date()), "02/09/2024 00:00:01");
+    EXPECT_EQ(FormatDate(t.date()), "02/09/2024");
+    EXPECT_EQ(FormatMonth(t.date()), "02/2024");
+    EXPECT_EQ(FormatDateTime(At(2024, 12, 31, 23, 59, 59)), "12/31/2024 23:59:59");
+}
+
+TEST(TimeFormatTest, ParseRoundTripsAndRefusesOtherTexts)
+{
+    const QDateTime t = At(2023, 11, 30, 18, 45, 12);
+    ASSERT_TRUE(ParseDateTime(FormatDateTime(t)).has_value());
+    EXPECT_EQ(*ParseDateTime(FormatDateTime(t)), t);
+    for (const char* bad : {"", "garbage", "13/01/2024 00:00:00", "02/30/2024 10:00:00", "2024-01-01 10:00:00",
+                            "01/01/2024", "01/01/2024 25:00:00", "01/01/2024 10:00:00 "}) {
+        EXPECT_FALSE(ParseDateTime(QString::fromLatin1(bad)).has_value()) << bad;
+    }
+}
+
+TEST(RoundingTest, HalfToEven)
+{
+    struct Case {
+        double in;
+        int out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4, 2}, {2.6, 3}, {5.0, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
+}
+
+class StoreTest : public CoreTest {};
+
+TEST_F(StoreTest, EmptyStoreDefaults)
+{
+    EXPECT_EQ(Player::IsOptionEnabled("nightmode"), 0);
+    EXPECT_EQ(Player::IsOptionEnabled("mute"), 1);
+    EXPECT_EQ(Player::IsOptionEnabled("anything_else"), 1);
+    EXPECT_EQ(Player::LearnInstantly(), 1);
+    EXPECT_EQ(Player::GetIntervalExerciseAccessTime(), "");
+    EXPECT_EQ(Player::GetHeartRefillStartTime(), "");
+    EXPECT_EQ(Player::GetFreeChestRequestTime(), "");
+    EXPECT_EQ(Player::GetRatePopupTime(), "");
+    EXPECT_EQ(Player::GetGameFirstLaunchDate(), "");
+    EXPECT_TRUE(Player::GetDailyExercises().exerciseList.empty());
+    EXPECT_EQ(Player::GetApplicationTomorrow(), now.addYears(-10));
+    EXPECT_TRUE(Words::isNewDay());
+    const Profile p = Player::GetProfileDataFromLocal();
+    EXPECT_EQ(p.name, "Player");
+    EXPECT_EQ(p.gameSettings.hearts, 5);
+    EXPECT_EQ(p.gameSettings.crystals, 500);
+    EXPECT_EQ(p, Profile());
+}
+
+TEST_F(StoreTest, OptionsSwitch)
+{
+    Player::DisableOption("mute");
+    Player::EnableOption("nightmode");
+    EXPECT_EQ(Player::IsOptionEnabled("mute"), 0);
+    EXPECT_EQ(Player::IsOptionEnabled("nightmode"), 1);
+}
+
+TEST_F(StoreTest, TimersStoreNowInTheInvariantFormat)
+{
+    SetNow(At(2024, 7, 4, 9, 8, 7));
+    Player::SetFreeChestRequestTime();
+    Player::SetGameFirstLaunchDate();
+    Player::UpdateRatePopupTime(At(2025, 1, 2, 3, 4, 5));
+    Player::SetHeartRefillStartTime("07/04/2024 10:00:00");
+    Player::SaveIntervalExerciseAccessTime("07/04/2024 11:00:00");
+    Player::SetLearnInstantly(0);
+    EXPECT_EQ(store.GetString("free_chest_request_time", ""), "07/04/2024 09:08:07");
+    EXPECT_EQ(store.GetString("game_first_launch_date", ""), "07/04/2024 09:08:07");
+    EXPECT_EQ(store.GetString("rate_it_remind_time", ""), "01/02/2025 03:04:05");
+    EXPECT_EQ(Player::GetHeartRefillStartTime(), "07/04/2024 10:00:00");
+    EXPECT_EQ(Player::GetIntervalExerciseAccessTime(), "07/04/2024 11:00:00");
+    EXPECT_EQ(Player::LearnInstantly(), 0);
+}
+
+TEST_F(StoreTest, DayBoundaryMovesToTomorrowAtOneSecondPastMidnight)
+{
+    struct Case {
+        QDateTime now;
+        const char* stored;
+    } cases[] = {
+        {At(2024, 12, 31, 23, 59, 59), "01/01/2025 00:00:01"},
+        {At(2024, 2, 28, 0, 0, 0), "02/29/2024 00:00:01"},
+        {At(2023, 2, 28, 12, 0, 0), "03/01/2023 00:00:01"},
+        {At(2024, 3, 1, 0, 0, 0), "03/02/2024 00:00:01"},
+    };
+    for (const auto& c : cases) {
+        SetNow(c.now);
+        Player::UpdateApplicationTomorrow();
+        EXPECT_EQ(store.GetString("application_tomorrow", ""), c.stored);
+        EXPECT_FALSE(Words::isNewDay());
+    }
+}
+
+TEST_F(StoreTest, NewDayStartsAtTheBoundaryItself)
+{
+    SetNow(At(2024, 12, 31, 23, 59, 59));
+    Player::UpdateApplicationTomorrow();
+    SetNow(At(2025, 1, 1, 0, 0, 0));
+    EXPECT_FALSE(Words::isNewDay());
+    SetNow(At(2025, 1, 1, 0, 0, 1));
+    EXPECT_TRUE(Words::isNewDay());
+}
+
+TEST_F(StoreTest, UnparseableDayBoundaryCountsAsUnset)
+{
+    store.SetString("application_tomorrow", "not a time");
+    EXPECT_EQ(Player::GetApplicationTomorrow(), now.addYears(-10));
+    EXPECT_TRUE(Words::isNewDay());
+}
+
+TEST_F(StoreTest, CleanPrefDataClearsEverything)
+{
+    Player::profile.name = "Ann";
+    Player::SaveProfileDataOnLocal();
+    Player::GetProfileDataFromLocal(); // also writes the last good copy
+    Player::SaveDailyExercises(Exercises{{Exercise{}}});
+    Player::UpdateApplicationTomorrow();
+    Player::SetFreeChestRequestTime();
+    Player::SetLearnInstantly(0);
+    Player::EnableOption("nightmode");
+    store.SetString("profile_damaged", "x");
+    Player::CleanPrefData();
+    for (const char* key : {"profile", "profile_last_good", "profile_damaged", "daily_exercises", "application_tomorrow",
+                            "free_chest_request_time", "learn_instantly", "nightmode"})
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(Player::IsOptionEnabled("nightmode"), 0);
+    EXPECT_EQ(Player::LearnInstantly(), 1);
+    EXPECT_EQ(Player::GetProfileDataFromLocal().name, "Player");
+    EXPECT_TRUE(Player::GetDailyExercises().exerciseList.empty());
+}
+
+TEST_F(StoreTest, NewWordPairTiming)
+{
+    struct Case {
+        const char* lastUse;
+        int frequency;
+        QDateTime now;
+        bool due;
+    } cases[] = {
+        {"", 3, At(2024, 3, 1), true},
+        {"03/01/2024 00:00:01", 3, At(2024, 3, 1, 23, 59, 59), false},
+        {"03/01/2024 00:00:01", 3, At(2024, 3, 4, 0, 0, 0), false},
+        {"03/01/2024 00:00:01", 3, At(2024, 3, 4, 0, 0, 1), true},
+        {"02/27/2024 00:00:01", 3, At(2024, 3, 1, 0, 0, 1), true}, // leap day counted
+        {"02/27/2023 00:00:01", 3, At(2023, 3, 2, 0, 0, 1), true},
+        {"02/27/2023 00:00:01", 3, At(2023, 3, 2, 0, 0, 0), false},
+        {"03/01/2024 00:00:01", 1, At(2024, 3, 2, 0, 0, 1), true},
+        {"broken", 3, At(2024, 3, 1), true},
+    };
+    for (const auto& c : cases) {
+        SetNow(c.now);
+        NewWords nw;
+        nw.lastUse = QString::fromLatin1(c.lastUse);
+        nw.frequency = c.frequency;
+        EXPECT_EQ(nw.isUseTime(), c.due) << c.lastUse << " at " << c.now.toString().toStdString();
+    }
+    SetNow(At(2024, 12, 31, 23, 59, 59));
+    NewWords nw;
+    nw.SetLastUse();
+    EXPECT_EQ(nw.lastUse, "12/31/2024 00:00:01");
+}
