@@ -43,7 +43,8 @@ private:
 // are aborted, and Stopped() reads true, so the task returns instead of taking its next step.
 // Task code therefore checks after every await:
 //
-//     if (!co_await scope.Sleep(500ms)) co_return;
+//     const bool waited = co_await scope.Sleep(500ms);   // never co_await inside an if condition:
+//     if (!waited) co_return;                            // GCC 12 then resumes a dead awaiter
 //     auto reply = co_await scope.Get(url);
 //     if (scope.Stopped()) co_return;
 //
@@ -68,8 +69,11 @@ public:
         requires std::invocable<Factory&>
     void Start(Factory&& factory)
     {
+        // The callable lives as long as its task: coroutine lambdas keep their captures in it.
         stopped_ = false;
-        Start(std::forward<Factory>(factory)());
+        auto kept = std::make_shared<std::decay_t<Factory>>(std::forward<Factory>(factory));
+        QCoro::Task<> task = (*kept)();
+        Start(KeepAlive(std::move(kept), std::move(task)));
     }
 
     [[nodiscard]] WaitOrCancel Sleep(std::chrono::milliseconds duration);
@@ -92,6 +96,11 @@ private:
     struct State {
         int running = 0;
     };
+    template <typename Kept>
+    static QCoro::Task<> KeepAlive(std::shared_ptr<Kept> kept, QCoro::Task<> task)
+    {
+        co_await task;
+    }
     static QCoro::Task<> Track(QCoro::Task<> task, std::shared_ptr<State> state);
     HttpClient* Client() const;
 

@@ -17,6 +17,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 HERE = os.path.join(ROOT, 'tools', 'content')
 sys.path.insert(0, HERE)
 from catalogue_table import DICTIONARIES, FIXED_LISTS, POOLS, THEMES, SHARE_THEMES, BLOCK_ORDER, LANGUAGES
+import english_names
 
 MIN_WORDS = 3105
 
@@ -27,9 +28,12 @@ def fail(msg):
 
 
 def read_shares():
-    entries = collections.OrderedDict()   # word -> entry (first occurrence wins)
-    lists = collections.defaultdict(list)  # dict id -> words in order
-    extras = []                            # (share, word)
+    # One entry per word sense: the same spelling with the same Russian translation is one
+    # word shared by several lists; with another translation it is another sense (orange the
+    # colour, orange the fruit) and gets an entry of its own.
+    entries = collections.OrderedDict()   # key -> entry (first occurrence wins)
+    lists = collections.defaultdict(list)  # dict id -> keys in order
+    extras = []                            # keys of words in no list
     share_of = {}
     for path in sorted(glob.glob(os.path.join(HERE, 'src', '*.jsonl'))):
         share = os.path.splitext(os.path.basename(path))[0]
@@ -42,15 +46,21 @@ def read_shares():
                     e = json.loads(line)
                 except json.JSONDecodeError as err:
                     fail(f'{path}:{n}: {err}')
-                w = e['word'].strip()
-                if w not in entries:
-                    entries[w] = e
-                    share_of[w] = share
+                e['word'] = e['word'].strip()
+                e['dict'] = int(e.get('dict') or 0)
+                k = key_of(e['word'], e.get('ru', ''))
+                if k not in entries:
+                    entries[k] = e
+                    share_of[k] = share
                 if e['dict']:
-                    lists[e['dict']].append(w)
-                elif w not in (x[1] for x in extras):
-                    extras.append((share, w))
+                    lists[e['dict']].append(k)
+                elif k not in extras:
+                    extras.append(k)
     return entries, lists, extras, share_of
+
+
+def key_of(word, ru):
+    return word + '\t' + ru.strip().lower()
 
 
 def load_ids():
@@ -58,9 +68,25 @@ def load_ids():
     path = os.path.join(HERE, 'ids.tsv')
     if os.path.exists(path):
         for line in open(path, encoding='utf-8'):
-            i, w = line.rstrip('\n').split('\t')
-            ids[w] = int(i)
+            i, w, ru = line.rstrip('\n').split('\t')
+            ids[key_of(w, ru)] = int(i)
     return ids
+
+
+def place_pool_levels(words, fixed, need, entries):
+    # A fixed list position whose id is a placement-pool slot takes a word of the pool's level:
+    # swap in one from a free position of the same list (one that is no pool slot and holds
+    # a word that stands once in the list).
+    once = lambda w: words.count(w) == 1
+    for p, i in enumerate(fixed):
+        level = need.get(i)
+        if level is None or entries[words[p]]['lv'] == level:
+            continue
+        q = next((q for q, j in enumerate(fixed) if j not in need and once(words[q])
+                  and entries[words[q]]['lv'] == level and once(words[p])), None)
+        if q is None:
+            fail(f'no {level} word in the fixed list for pool id {i}')
+        words[p], words[q] = words[q], words[p]
 
 
 def allocate(entries, lists, extras, ids):
@@ -75,17 +101,18 @@ def allocate(entries, lists, extras, ids):
         ids[word] = i
         taken[i] = word
 
-    for did, fixed in FIXED_LISTS.items():
-        words = lists.get(did, [])
-        if len(words) != len(fixed):
-            fail(f'dictionary {did} has {len(words)} words, the fixed list {len(fixed)}')
-        for w, i in zip(words, fixed):
-            pin(w, i)
-
     need = {}
     for level, pool in POOLS.items():
         for i in pool:
             need[i] = level
+
+    for did, fixed in FIXED_LISTS.items():
+        words = lists.get(did, [])
+        if len(words) != len(fixed):
+            fail(f'dictionary {did} has {len(words)} words, the fixed list {len(fixed)}')
+        place_pool_levels(words, fixed, need, entries)
+        for w, i in zip(words, fixed):
+            pin(w, i)
     for i, level in need.items():
         if i in taken and entries[taken[i]]['lv'] != level:
             fail(f'pool id {i} must be {level}, "{taken[i]}" is {entries[taken[i]]["lv"]}')
@@ -97,7 +124,7 @@ def allocate(entries, lists, extras, ids):
             if w not in seen:
                 seen.add(w)
                 queue.append(w)
-    for _, w in extras:
+    for w in extras:
         if w not in seen:
             seen.add(w)
             queue.append(w)
@@ -137,6 +164,39 @@ def read_tsv(path, cols):
     return rows
 
 
+def by_word(rows, order):
+    # Translation rows are keyed by word id.
+    out = {}
+    for key, value in rows.items():
+        if key.isdigit() and int(key) < len(order):
+            out[order[int(key)]] = value
+    return out
+
+
+def write_translation_inputs(order, entries):
+    build = os.path.join(HERE, 'build')
+    os.makedirs(build, exist_ok=True)
+    clean = lambda t: t.replace('\t', ' ').replace('\n', ' ')
+    with open(os.path.join(build, 'for-translation.tsv'), 'w', encoding='utf-8') as f:
+        for i, w in enumerate(order):
+            e = entries[w]
+            f.write('\t'.join([str(i), e['word'], e.get('article', ''), e['lv'], clean(e['mean']),
+                               clean(e['exp1']), e.get('ru', '')]) + '\n')
+    with open(os.path.join(build, 'for-sentences.tsv'), 'w', encoding='utf-8') as f:
+        for i, w in enumerate(order):
+            e = entries[w]
+            f.write('\t'.join([str(i), e['word'], e.get('ru', ''), clean(e['exp1']), clean(e['exp2']),
+                               clean(e['mean'])]) + '\n')
+    seen = set()
+    with open(os.path.join(build, 'names-for-translation.tsv'), 'w', encoding='utf-8') as f:
+        for did, cat, tid, cname, title, _ in DICTIONARIES:
+            if cat not in seen:
+                seen.add(cat)
+                f.write(f'category\t{cat}\t{english_names.CATEGORIES[cat]}\t{cname}\n')
+        for did, cat, tid, cname, title, _ in DICTIONARIES:
+            f.write(f'title\t{tid}\t{english_names.TITLES[tid]}\t{title}\n')
+
+
 def main():
     entries, lists, extras, share_of = read_shares()
     for did, _, _, _, _, count in DICTIONARIES:
@@ -150,8 +210,8 @@ def main():
     order = [taken[i] for i in range(n)]
 
     with open(os.path.join(HERE, 'ids.tsv'), 'w', encoding='utf-8') as f:
-        for i, w in enumerate(order):
-            f.write(f'{i}\t{w}\n')
+        for i, k in enumerate(order):
+            f.write(f'{i}\t{k}\n')
 
     # The words a beginner meets first carry built-in media: the first three days of the A1 quota.
     first = {'A1': 21, 'A2': 6, 'B1': 3}
@@ -166,7 +226,7 @@ def main():
     for i, w in enumerate(order):
         e = entries[w]
         vocab.append(collections.OrderedDict([
-            ('i', i), ('alien', w), ('native', ''), ('scr', e['scr']),
+            ('i', i), ('alien', e['word']), ('native', ''), ('scr', e['scr']),
             ('localFile', 1 if i in local else 0), ('exp1', e['exp1']), ('exp2', e['exp2']),
             ('exp1Native', ''), ('exp2Native', ''), ('mean', e['mean']), ('meanNative', ''),
             ('lv', e['lv']), ('article', e.get('article', ''))]))
@@ -175,15 +235,17 @@ def main():
     with open(os.path.join(out_dir, 'en_vocabulary'), 'w', encoding='utf-8') as f:
         json.dump({'list': vocab}, f, ensure_ascii=False, separators=(',', ':'))
 
+    write_translation_inputs(order, entries)
+
     # Russian word translations come with the English entries.
     ru_words = os.path.join(HERE, 'translations', 'ru.words.tsv')
     with open(ru_words, 'w', encoding='utf-8') as f:
-        for w in order:
-            f.write(f"{w}\t{entries[w].get('ru', '')}\n")
+        for i, w in enumerate(order):
+            f.write(f"{i}\t{entries[w].get('ru', '')}\n")
 
     for code in LANGUAGES:
-        words = read_tsv(os.path.join(HERE, 'translations', f'{code}.words.tsv'), 2)
-        sentences = read_tsv(os.path.join(HERE, 'translations', f'{code}.sentences.tsv'), 4)
+        words = by_word(read_tsv(os.path.join(HERE, 'translations', f'{code}.words.tsv'), 2), order)
+        sentences = by_word(read_tsv(os.path.join(HERE, 'translations', f'{code}.sentences.tsv'), 4), order)
         names = collections.defaultdict(dict)
         path = os.path.join(HERE, 'translations', f'{code}.names.tsv')
         if os.path.exists(path):

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Window
+import startup
+
+// The one portrait window. Scenes are laid out on a 1080 x 1920 canvas that is scaled to fit.
+Window {
+    id: window
+    width: 405
+    height: 720
+    visible: true
+    title: "Words"
+    color: Camera.background
+
+    Item {
+        id: canvas
+        width: 1080
+        height: 1920
+        anchors.centerIn: parent
+        scale: Math.min(window.width / width, window.height / height)
+        clip: true
+
+        Loader {
+            id: scene
+            objectName: "sceneLoader"
+            anchors.fill: parent
+            source: SceneLoader.sceneUrl
+            onStatusChanged: if (status === Loader.Error) console.warn("scene failed:", SceneLoader.sceneName)
+        }
+    }
+}

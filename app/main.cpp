@@ -1,0 +1,28 @@
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "AppServices.h"
+#include "platform/QmlRegistration.h"
+#include "SceneLoader.h"
+#include "StartupProbe.h"
+
+Q_IMPORT_QML_PLUGIN(startupPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("WordsApp"));
+    QGuiApplication::setApplicationName(QStringLiteral("Words"));
+
+    AppServices::Start();
+
+    QQmlApplicationEngine engine;
+    RegisterPlatformQml(&engine);
+    StartupProbe::InstallIfRequested(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
+    return app.exec();
+}

@@ -1,0 +1,96 @@
+#include "PreloadController.h"
+
+#include "AppDictionaries.h"
+#include "Breadcrumbs.h"
+#include "CameraController.h"
+#include "platform/Localization.h"
+#include "Player.h"
+#include "platform/ResourceImages.h"
+#include "platform/RewardedAds.h"
+#include "SceneLoader.h"
+#include "platform/Services.h"
+#include "StatsWindows.h"
+#include "SystemLanguage.h"
+#include "TimeFormat.h"
+#include "Vocabulary.h"
+#include "Words.h"
+
+#include <QColor>
+
+std::function<int()> PreloadController::systemLanguageValue = [] { return SystemLanguage::Value(); };
+int PreloadController::splashWaitMs = 3300;
+
+PreloadController::PreloadController(QObject* parent) : QObject(parent) {}
+
+void PreloadController::Start()
+{
+    (void)AppDictionaries::list().front();
+    if (!Player::hasProfile) {
+        Player::profile = Player::GetProfileDataFromLocal();
+        Player::hasProfile = true;
+    }
+    if (Player::profile.gameSettings.newWords.isUseTime()) {
+        if (auto* texts = Services::Texts())
+            texts->SetLanguage(GetSystemLanguageCode());
+    }
+    ApplyTimePatch();
+    (void)Vocabulary::list().front();
+    if (auto* ads = Services::Ads())
+        ads->Start();
+    SwitchDesign();
+    emit prepared();
+    m_tasks.Start(StartGameIE());
+}
+
+QString PreloadController::GetSystemLanguageCode()
+{
+    return SystemLanguage::CodeOf(systemLanguageValue());
+}
+
+void PreloadController::ApplyTimePatch()
+{
+    if (Player::Store().GetInt(PrefKeys::ApplyPatchTime, 0) != 0 || Player::GetGameFirstLaunchDate().isEmpty())
+        return;
+    auto& store = Player::Store();
+    store.SetString(PrefKeys::RateItRemindTime, QString());
+    store.SetString(PrefKeys::FreeChestRequestTime, QString());
+    store.SetString(PrefKeys::IntervalExerciseAccessTime, QString());
+    store.SetString(PrefKeys::NextFreeHeartTime, QString());
+    const QDateTime now = Words::Now();
+    store.SetString(PrefKeys::ApplicationTomorrow, TimeFormat::FormatDateTime(now.addDays(1)));
+    store.SetString(PrefKeys::GameFirstLaunchDate, TimeFormat::FormatDateTime(now.addDays(-10)));
+    Player::profile.gameSettings.newWords.SetLastUse();
+    FixStats();
+    Player::SaveProfileDataOnLocal();
+    store.SetInt(PrefKeys::ApplyPatchTime, 1);
+}
+
+void PreloadController::FixStats()
+{
+    StatsWindows::FixStats(Player::profile, Words::Now().date());
+}
+
+void PreloadController::SwitchDesign()
+{
+    const bool night = Player::IsOptionEnabled(QStringLiteral("nightmode")) == 1;
+    auto pick = [night](const char* day, const char* nightValue) {
+        return QString::fromLatin1(night ? nightValue : day);
+    };
+    if (loader)
+        loader->setProperty("source", ResourceImages::Url(pick("Images/d_loader", "Images/n_loader")));
+    if (icon)
+        icon->setProperty("source", ResourceImages::Url(pick("Images/d_icon_loader", "Images/n_icon_loader")));
+    if (line1)
+        line1->setProperty("color", QColor(pick("#5120AE", "#119DA4")));
+    if (line2)
+        line2->setProperty("color", QColor(pick("#475C98", "#E8D6CB")));
+    Camera::instance()->SetBackground(QColor(pick("#F7F7FF", "#273241")));
+}
+
+QCoro::Task<> PreloadController::StartGameIE()
+{
+    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(splashWaitMs));
+    if (!waited)
+        co_return;
+    SceneLoader::instance()->LoadScene(QStringLiteral("Intro"));
+}

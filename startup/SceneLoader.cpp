@@ -1,0 +1,40 @@
+#include "SceneLoader.h"
+
+#include <QMetaObject>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+SceneLoader* SceneLoader::instance()
+{
+    static SceneLoader* loader = new SceneLoader();
+    return loader;
+}
+
+SceneLoader* SceneLoader::create(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void SceneLoader::LoadScene(const QString& name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z]+$"));
+    if (!valid.match(name).hasMatch()) {
+        qWarning("SceneLoader: no scene named %s", qPrintable(name));
+        return;
+    }
+    // Applied after the current event: the caller often belongs to the scene being replaced
+    // (a button handler or a resumable task) and must finish its step first.
+    QMetaObject::invokeMethod(this, [this, name] {
+        m_name = name;
+        ++m_loads;
+        emit sceneChanged();
+    }, Qt::QueuedConnection);
+}
+
+QUrl SceneLoader::SceneUrl() const
+{
+    if (m_name.isEmpty())
+        return {};
+    return QUrl(QStringLiteral("qrc:/app/scenes/%1.qml").arg(m_name));
+}

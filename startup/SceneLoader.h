@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The scenes of the app ("Preload", "Intro", "Game", "Lesson") are QML files loaded one at a
+// time by the root window; this object names the one to show.
+class SceneLoader : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString sceneName READ SceneName NOTIFY sceneChanged)
+    Q_PROPERTY(QUrl sceneUrl READ SceneUrl NOTIFY sceneChanged)
+    Q_PROPERTY(int loadCount READ LoadCount NOTIFY sceneChanged)
+
+public:
+    static SceneLoader* instance();
+    static SceneLoader* create(QQmlEngine*, QJSEngine*);
+
+    // Replaces the shown scene by the named one once the current event is handled; loading the
+    // shown scene again reloads it.
+    Q_INVOKABLE void LoadScene(const QString& name);
+
+    QString SceneName() const { return m_name; }
+    QUrl SceneUrl() const;
+    int LoadCount() const { return m_loads; }
+
+signals:
+    void sceneChanged();
+
+private:
+    explicit SceneLoader(QObject* parent = nullptr) : QObject(parent) {}
+    QString m_name;
+    int m_loads = 0;
+};
