@@ -83,10 +83,10 @@ void DesktopNotificationService::Add(ScheduledNotification notification)
     const int id = notification.id;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    timer->setTimerType(Qt::VeryCoarseTimer);
     connect(timer, &QTimer::timeout, this, [this, id] { Fire(id); });
     // QTimer takes an int of milliseconds; long delays are clamped and re-armed on firing.
     const qint64 ms = std::min<qint64>(notification.delaySeconds * msPerSecond_, std::numeric_limits<int>::max());
+    timer->setTimerType(ms > 60000 ? Qt::VeryCoarseTimer : Qt::PreciseTimer);
     timer->start(int(ms));
     scheduled_.insert(id, std::move(notification));
     timers_.insert(id, timer);

@@ -1,0 +1,447 @@
+#include "platform/Analytics.h"
+#include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
+#include "platform/CrashReporter.h"
+#include "platform/Localization.h"
+#include "platform/NightMode.h"
+#include "platform/Notifications.h"
+#include "platform/QmlRegistration.h"
+#include "platform/RemoteConfig.h"
+#include "platform/ResourceImages.h"
+#include "platform/RewardedAds.h"
+#include "platform/Services.h"
+#include "TestMain.h"
+
+#include "model/Breadcrumbs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace std::chrono_literals;
+
+namespace {
+QStringList ReadLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+} // namespace
+
+// ---- localization ----
+
+TEST(Localization, NamedParametersAndMissingKeys)
+{
+    QTemporaryDir data;
+    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    EXPECT_EQ(texts.Language(), QStringLiteral("en"));
+    EXPECT_EQ(texts.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("New exercises are ready"));
+    EXPECT_EQ(texts.Text(QStringLiteral("LEVEL_SPLIT"), {{"total_left", 12}, {"total", 100}}),
+              QStringLiteral("12 words left of 100"));
+    EXPECT_EQ(texts.Text(QStringLiteral("NO_SUCH_KEY")), QStringLiteral("NO_SUCH_KEY"));
+}
+
+TEST(Localization, FillReplacesOnlyKnownNames)
+{
+    const struct {
+        const char* text;
+        QVariantMap params;
+        const char* out;
+    } cases[] = {
+        {"{a} and {a}", {{"a", "x"}}, "x and x"},
+        {"{a} {b}", {{"a", 1}}, "1 {b}"},
+        {"{ a } {}", {{"a", 1}}, "{ a } {}"},
+        {"no params", {{"a", 1}}, "no params"},
+        {"{a}{b}", {{"a", "{b}"}, {"b", "B"}}, "{b}B"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Localization::Fill(QString::fromUtf8(c.text), c.params), QString::fromUtf8(c.out)) << c.text;
+}
+
+TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
+{
+    QTemporaryDir data;
+    const QString choice = data.filePath(QStringLiteral("language.ini"));
+    {
+        Localization texts(QStringLiteral(FIXTURE_QM_DIR), choice);
+        QSignalSpy changed(&texts, &Localization::languageChanged);
+        ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(texts.Language(), QStringLiteral("de"));
+        EXPECT_EQ(texts.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("Neue Übungen sind da"));
+        EXPECT_EQ(texts.Text(QStringLiteral("LEVEL_SPLIT"), {{"total_left", 3}, {"total", 9}}),
+                  QStringLiteral("Noch 3 von 9 Wörtern, 3!"));
+        // Qt's own id lookup sees the installed translator too.
+        EXPECT_EQ(qtTrId("NTF_NEW_EXERCISE_TITLE"), QStringLiteral("Neue Übungen sind da"));
+
+        // A language without a .qm file: keys show as they are.
+        ASSERT_TRUE(texts.SetLanguage(QStringLiteral("ja")));
+        EXPECT_EQ(texts.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("NTF_NEW_EXERCISE_TITLE"));
+        EXPECT_FALSE(texts.SetLanguage(QStringLiteral("xx")));
+        EXPECT_EQ(texts.Language(), QStringLiteral("ja"));
+        ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
+    }
+    // The choice is stored apart from the learner's store, and comes back.
+    Localization again(QStringLiteral(FIXTURE_QM_DIR), choice);
+    EXPECT_EQ(again.Language(), QStringLiteral("de"));
+    EXPECT_EQ(again.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("Neue Übungen sind da"));
+    EXPECT_EQ(Localization::LanguageCodes().size(), 38);
+}
+
+TEST(Localization, QmlBindingsFollowTheLanguage)
+{
+    QTemporaryDir data;
+    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    Services::SetTexts(&texts);
+    QQmlEngine engine;
+    RegisterPlatformQml(&engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import Words.Platform
+Item {
+    property string title: Localization.language, Localization.text("NTF_NEW_EXERCISE_TITLE")
+    property string split: Localization.language, Localization.text("LEVEL_SPLIT", {"total_left": 1, "total": 2})
+})", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    EXPECT_EQ(item->property("title").toString(), QStringLiteral("New exercises are ready"));
+    texts.SetLanguage(QStringLiteral("de"));
+    EXPECT_EQ(item->property("title").toString(), QStringLiteral("Neue Übungen sind da"));
+    EXPECT_EQ(item->property("split").toString(), QStringLiteral("Noch 1 von 2 Wörtern, 1!"));
+    item.reset();
+    Services::Reset();
+}
+
+// ---- notifications ----
+
+TEST(Notifications, FakeListsWhatWasScheduled)
+{
+    FakeNotificationService fake;
+    fake.Initialize();
+    fake.Schedule("Hearts", "Full", 3600, "icon_0", "icon_1", "App is opened from Notification");
+    fake.ScheduleRepeating("Come back", "Play", 7200, "icon_0", "icon_1", "App is opened from Notification", 86400);
+    const auto list = fake.Scheduled();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].title, QStringLiteral("Hearts"));
+    EXPECT_EQ(list[0].delaySeconds, 3600);
+    EXPECT_EQ(list[0].repeatSeconds, 0);
+    EXPECT_EQ(list[1].repeatSeconds, 86400);
+    EXPECT_EQ(list[1].smallIcon, QStringLiteral("icon_0"));
+    EXPECT_EQ(list[1].largeIcon, QStringLiteral("icon_1"));
+    EXPECT_EQ(list[1].data, QStringLiteral("App is opened from Notification"));
+    fake.CancelAll();
+    EXPECT_TRUE(fake.Scheduled().isEmpty());
+    EXPECT_EQ(fake.Initializations(), 1);
+}
+
+TEST(Notifications, DesktopShowsWhenDueRepeatsAndCancels)
+{
+    QStringList shown;
+    DesktopNotificationService service([&](const ScheduledNotification& n) { shown << n.title; });
+    service.SetMillisecondsPerSecond(10);
+    service.Initialize();
+    service.Schedule("once", "t", 2, "icon_0", "icon_1", "d");
+    service.ScheduleRepeating("daily", "t", 1, "icon_0", "icon_1", "d", 3);
+    service.Schedule("later", "t", 1000, "icon_0", "icon_1", "d");
+    EXPECT_EQ(service.Scheduled().size(), 3);
+
+    ASSERT_TRUE(SpinUntil([&] { return shown.count("daily") >= 2; }, 3000));
+    EXPECT_EQ(shown.count("once"), 1);
+    EXPECT_EQ(shown.first(), QStringLiteral("daily"));
+    QStringList left;
+    for (const auto& n : service.Scheduled())
+        left << n.title;
+    EXPECT_EQ(left, (QStringList{"daily", "later"}));
+
+    service.CancelAll();
+    EXPECT_TRUE(service.Scheduled().isEmpty());
+    const int count = shown.size();
+    SpinFor(100);
+    EXPECT_EQ(shown.size(), count);
+}
+
+TEST(Notifications, DesktopWithoutNotificationServiceGoesOn)
+{
+    DesktopNotificationService service; // D-Bus presenter; no session bus in the test run
+    service.SetMillisecondsPerSecond(1);
+    service.Initialize();
+    service.Schedule("t", "x", 0, "icon_0", "icon_1", "d");
+    ASSERT_TRUE(SpinUntil([&] { return service.Scheduled().isEmpty(); }, 2000));
+}
+
+// ---- rewarded ads ----
+
+TEST(RewardedAds, ScriptedResultsComeInOrderOnTheNextTurn)
+{
+    ScriptedAds ads;
+    ads.Start();
+    ads.Push(false);
+    ads.Push(true);
+    QList<bool> results;
+    ads.Show([&](bool completed) { results << completed; });
+    EXPECT_TRUE(results.isEmpty()); // never inside Show
+    ads.Show([&](bool completed) { results << completed; });
+    ads.Show([&](bool completed) { results << completed; });
+    ASSERT_TRUE(SpinUntil([&] { return results.size() == 3; }));
+    EXPECT_EQ(results, (QList<bool>{false, true, true}));
+    EXPECT_EQ(ads.Shows(), 3);
+
+    ads.SetManual(true);
+    bool got = false;
+    ads.Show([&](bool completed) { got = completed; });
+    EXPECT_TRUE(ads.Pending());
+    ads.Complete(true);
+    EXPECT_TRUE(got);
+}
+
+TEST(RewardedAds, SponsorCardWithoutOverlayReportsNotCompleted)
+{
+    SponsorCardAds ads(1);
+    ads.Start();
+    EXPECT_TRUE(ads.IsReady());
+    std::optional<bool> result;
+    ads.Show([&](bool completed) { result = completed; });
+    ASSERT_TRUE(SpinUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result);
+}
+
+TEST(RewardedAds, SponsorCardOverlayCompletesOrIsClosedEarly)
+{
+    SponsorCardAds ads(1);
+    ads.Start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral(WORDS_SPONSOR_CARD_QML)));
+    std::unique_ptr<QObject> card(component.create());
+    ASSERT_TRUE(card) << component.errorString().toStdString();
+    card->setProperty("ads", QVariant::fromValue(static_cast<QObject*>(&ads)));
+
+    std::optional<bool> result;
+    ads.Show([&](bool completed) { result = completed; });
+    EXPECT_TRUE(card->property("visible").toBool());
+    ASSERT_TRUE(SpinUntil([&] { return result.has_value(); }, 3000));
+    EXPECT_TRUE(*result);
+    EXPECT_FALSE(card->property("visible").toBool());
+
+    result.reset();
+    ads.Show([&](bool completed) { result = completed; });
+    EXPECT_TRUE(ads.IsShowing());
+    QMetaObject::invokeMethod(card.get(), "close", Q_ARG(QVariant, false));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(ads.IsShowing());
+}
+
+// ---- analytics, crash breadcrumbs ----
+
+TEST(AnalyticsLog, WritesJsonLinesWhileCollectionIsOn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("analytics.jsonl"));
+    AnalyticsLog log(path);
+    log.SetSessionTimeout(30 * 60);
+    log.LogEvent(QStringLiteral("exercise_completed"), {{"exercise_type", "new_words"}, {"accuracy", 87}});
+    log.SetCollectionEnabled(false);
+    log.LogEvent(QStringLiteral("dropped"));
+    log.SetCollectionEnabled(true);
+    log.LogEvent(QStringLiteral("second"));
+    const QStringList lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+    EXPECT_EQ(first.value("event").toString(), QStringLiteral("exercise_completed"));
+    EXPECT_EQ(first.value("params").toObject().value("accuracy").toInt(), 87);
+    EXPECT_EQ(first.value("session").toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8()).object().value("session").toInt(), 1);
+}
+
+TEST(CrashReporter, AppendsTimeStampedBreadcrumbsFromTheCore)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("breadcrumbs.log"));
+    {
+        CrashReporter reporter(path);
+        reporter.InstallAsBreadcrumbSink();
+        Breadcrumbs::Log(QStringLiteral("libc 1"));
+        reporter.AddBreadcrumb(QStringLiteral("libc 10\nsecond line"));
+        reporter.SetReportUncaughtExceptionsAsFatal(true);
+        EXPECT_TRUE(reporter.ReportsUncaughtExceptionsAsFatal());
+    }
+    Breadcrumbs::Log(QStringLiteral("after the reporter is gone"));
+    const QStringList lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" libc 1"))) << lines[0].toStdString();
+    EXPECT_TRUE(QDateTime::fromString(lines[0].section(' ', 0, 0), Qt::ISODateWithMs).isValid());
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" libc 10 second line")));
+}
+
+// ---- dependency check, remote configuration ----
+
+TEST(ServicesDependencyCheck, ReportsOnAWorkerThread)
+{
+    const struct {
+        bool writable;
+        ServicesDependencyCheck::Status expected;
+    } cases[] = {{true, ServicesDependencyCheck::Status::Available},
+                 {false, ServicesDependencyCheck::Status::DataFolderNotWritable}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QString folder = dir.filePath(QStringLiteral("data"));
+        if (!c.writable) {
+            // A plain file where the folder should be: nothing can be created below it.
+            QFile blocker(folder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            folder += QStringLiteral("/sub");
+        }
+        std::atomic<int> status{-1};
+        std::atomic<bool> onWorker{false};
+        QThread* mainThread = QThread::currentThread();
+        ServicesDependencyCheck::CheckAndFix(
+            [&](ServicesDependencyCheck::Status s) {
+                onWorker = QThread::currentThread() != mainThread;
+                status = int(s);
+            },
+            folder);
+        ASSERT_TRUE(SpinUntil([&] { return status.load() >= 0; }));
+        EXPECT_EQ(status.load(), int(c.expected));
+        EXPECT_TRUE(onWorker.load());
+    }
+    EXPECT_EQ(ServicesDependencyCheck::StatusName(ServicesDependencyCheck::Status::Available), QStringLiteral("Available"));
+}
+
+TEST(RemoteConfig, ValueShowsOnlyAfterActivation)
+{
+    RemoteConfig config([] { return QHash<QString, QString>{{QStringLiteral("game_voice"), QStringLiteral("FEMALE")}}; });
+    EXPECT_EQ(config.LastFetchInfo().status, RemoteConfig::FetchStatus::NoFetchYet);
+    std::atomic<bool> done{false};
+    std::atomic<bool> completed{false};
+    config.FetchAsync(0s, [&](RemoteConfig::FetchResult r) {
+        completed = r.completed;
+        done = true;
+    });
+    ASSERT_TRUE(SpinUntil([&] { return done.load(); }));
+    EXPECT_TRUE(completed.load());
+    EXPECT_EQ(config.LastFetchInfo().status, RemoteConfig::FetchStatus::Success);
+    EXPECT_EQ(config.GetString(QStringLiteral("game_voice")), QString());
+    EXPECT_TRUE(config.Activate());
+    EXPECT_EQ(config.GetString(QStringLiteral("game_voice")), QStringLiteral("FEMALE"));
+    EXPECT_FALSE(config.Activate());
+}
+
+TEST(RemoteConfig, FailedFetchIsReportedWithItsReason)
+{
+    RemoteConfig config([]() -> QHash<QString, QString> { throw std::runtime_error("unreadable"); });
+    std::atomic<bool> failed{false};
+    std::atomic<bool> done{false};
+    config.FetchAsync(3600s, [&](RemoteConfig::FetchResult r) {
+        failed = r.failed;
+        done = true;
+    });
+    ASSERT_TRUE(SpinUntil([&] { return done.load(); }));
+    EXPECT_TRUE(failed.load());
+    EXPECT_EQ(config.LastFetchInfo().status, RemoteConfig::FetchStatus::Failure);
+    EXPECT_EQ(config.LastFetchInfo().reason, RemoteConfig::FailureReason::Error);
+    EXPECT_FALSE(config.Activate());
+}
+
+// ---- settings, paths, images ----
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("WORDS_DATA_DIR", data.filePath(QStringLiteral("d")).toUtf8());
+        qputenv("WORDS_RESOURCES", resources.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("WORDS_DATA_DIR");
+        qunsetenv("WORDS_RESOURCES");
+        qunsetenv("WORDS_SERVER");
+        qunsetenv("WORDS_GAME_VOICE");
+        NightMode::SetSourceForTests({});
+    }
+    void Touch(const QString& relative)
+    {
+        const QString path = QDir(resources.path()).filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+    }
+    QTemporaryDir data;
+    QTemporaryDir resources;
+};
+
+TEST_F(DataFolderTest, DataFolderIsCreatedAndOverridable)
+{
+    const QString folder = AppPaths::DataFolder();
+    EXPECT_EQ(folder, QDir::cleanPath(data.filePath(QStringLiteral("d"))));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(AppPaths::DataFile(QStringLiteral("prefs.ini")), folder + QStringLiteral("/prefs.ini"));
+}
+
+TEST_F(DataFolderTest, SettingsComeFromTheFileWithEnvironmentOverrides)
+{
+    EXPECT_EQ(AppSettings::ServerBase(), QStringLiteral("https://127.0.0.1:8443/edu"));
+    EXPECT_EQ(AppSettings::GameVoice(), QString());
+    {
+        QSettings file(AppSettings::FilePath(), QSettings::IniFormat);
+        file.setValue("server", "https://words.example/edu");
+        file.setValue("game_voice", "FEMALE");
+        file.setValue("store_page", "https://store.example/app");
+    }
+    EXPECT_EQ(AppSettings::ServerBase(), QStringLiteral("https://words.example/edu"));
+    EXPECT_EQ(AppSettings::GameVoice(), QStringLiteral("FEMALE"));
+    EXPECT_EQ(AppSettings::StorePage(), QStringLiteral("https://store.example/app"));
+    qputenv("WORDS_SERVER", "https://127.0.0.1:9999/edu");
+    qputenv("WORDS_GAME_VOICE", "MALE");
+    EXPECT_EQ(AppSettings::ServerBase(), QStringLiteral("https://127.0.0.1:9999/edu"));
+    EXPECT_EQ(AppSettings::GameVoice(), QStringLiteral("MALE"));
+}
+
+TEST_F(DataFolderTest, ImagesResolveByNameAndExtensionOrder)
+{
+    Touch(QStringLiteral("Images/d_loader.svg"));
+    Touch(QStringLiteral("Images/d_loader.png"));
+    Touch(QStringLiteral("Images/n_loader.png"));
+    Touch(QStringLiteral("Textures/1234.jpg"));
+    const QString root = QDir::cleanPath(resources.path());
+    const struct {
+        const char* name;
+        const char* file; // "" = none
+    } cases[] = {
+        {"Images/d_loader", "Images/d_loader.svg"},
+        {"Images/n_loader", "Images/n_loader.png"},
+        {"Textures/1234", "Textures/1234.jpg"},
+        {"Images/d_missing", ""},
+        {"../etc/passwd", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QUrl url = ResourceImages::Url(QString::fromLatin1(c.name));
+        if (*c.file)
+            EXPECT_EQ(url, QUrl::fromLocalFile(root + QLatin1Char('/') + QLatin1String(c.file))) << c.name;
+        else
+            EXPECT_TRUE(url.isEmpty()) << c.name;
+    }
+    NightMode::SetSourceForTests([] { return true; });
+    EXPECT_EQ(ResourceImages::ThemedName(QStringLiteral("loader")), QStringLiteral("Images/n_loader"));
+    EXPECT_EQ(NightMode::Pick(QStringLiteral("#F7F7FF"), QStringLiteral("#273241")), QStringLiteral("#273241"));
+    NightMode::SetSourceForTests([] { return false; });
+    EXPECT_EQ(ResourceImages::ThemedName(QStringLiteral("loader")), QStringLiteral("Images/d_loader"));
+    EXPECT_EQ(NightMode::Pick(1, 2), 1);
+}
