@@ -32,7 +32,8 @@ struct Loader {
             co_await Fetch(name);
             if (scope.Stopped())
                 co_return;
-            if (!co_await scope.Sleep(20ms))
+            const bool waited = co_await scope.Sleep(20ms);
+            if (!waited)
                 co_return;
             log << "after " + name;
         }
@@ -60,7 +61,8 @@ TEST(TaskScope, SleepWaitsItsTime)
     qint64 woke = -1;
     clock.start();
     scope.Start([&]() -> QCoro::Task<> {
-        if (co_await scope.Sleep(120ms))
+        const bool waited = co_await scope.Sleep(120ms);
+        if (waited)
             woke = clock.elapsed();
     });
     ASSERT_TRUE(SpinUntil([&] { return woke >= 0; }));
