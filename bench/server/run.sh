@@ -36,11 +36,13 @@ free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",
 # One picture as the media tool makes them (480 px JPEG).
 mkdir -p "$tmp/media/pics" "$tmp/data" "$tmp/nginx"
 convert -size 480x480 radial-gradient:'#FFFFFF-#E57373' -quality 86 "JPEG:$tmp/media/pics/1.jpg"
+# nginx workers run as an unprivileged user when started by root: let them read the media.
+chmod -R go+rX "$tmp"
 
 "$bin" --port 0 --data "$tmp/data" --media "$tmp/media" > "$tmp/server.out" 2> "$tmp/server.err" &
 server_pid=$!
 for _ in $(seq 100); do grep -q listening "$tmp/server.out" 2>/dev/null && break; sleep 0.05; done
-wport="$(grep -o ':[0-9]*/' "$tmp/server.out" | tr -d ':/')"
+wport="$(sed -n 's/.*:\([0-9][0-9]*\)\/.*/\1/p' "$tmp/server.out" | head -1)"
 [ -n "$wport" ] || { cat "$tmp/server.err" >&2; exit 1; }
 
 nport="$(free_port)"
@@ -67,9 +69,10 @@ http {
   }
 }
 CONF
-"$nginx_bin" -e "$tmp/nginx/error.log" -p "$tmp/nginx" -c "$tmp/nginx/nginx.conf" &
+"$nginx_bin" -e "$tmp/nginx/error.log" -p "$tmp/nginx" -c "$tmp/nginx/nginx.conf" 2>"$tmp/nginx/start.err" &
 nginx_pid=$!
 for _ in $(seq 100); do curl -sf "http://127.0.0.1:$nport/edu/pics/1.jpg" -o /dev/null && break; sleep 0.05; done
+curl -sf "http://127.0.0.1:$nport/edu/pics/1.jpg" -o /dev/null || { echo "bench/server: nginx did not start" >&2; cat "$tmp/nginx/start.err" "$tmp/nginx/error.log" >&2 2>/dev/null; exit 1; }
 
 # A learner and a profile of a few hundred words, as the app uploads it.
 python3 - "$tmp" <<'PY'
@@ -105,7 +108,7 @@ rps() {  # rps URL [lua]
   local out
   if [ -n "${2:-}" ]; then out="$(wrk -t"$threads" -c"$conns" -d"${secs}s" -s "$2" "$1")"
   else out="$(wrk -t"$threads" -c"$conns" -d"${secs}s" "$1")"; fi
-  if echo "$out" | grep -q "Non-2xx"; then echo "bench/server: errors from $1" >&2; echo "$out" >&2; fi
+  if echo "$out" | grep -qE "Non-2xx|Socket errors"; then echo "bench/server: errors from $1" >&2; echo "$out" >&2; fi
   echo "$out" | awk '/Requests\/sec/ {print $2}'
 }
 
