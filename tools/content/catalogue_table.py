@@ -127,7 +127,7 @@ THEMES = {
 # Theme pictures of the extra words, by share.
 SHARE_THEMES = {
     'v1': ('📚', '#E9E4FB'), 'v2': ('🌿', '#E2F6E9'), 'v3': ('🛍️', '#FFF1D6'),
-    'v4': ('🧳', '#DDF3F4'), 'v5': ('💻', '#E3ECFF'),
+    'v4': ('🧳', '#DDF3F4'), 'v5': ('💻', '#E3ECFF'), 'v6': ('⭐', '#FFF3C4'),
 }
 
 # Dictionaries whose words come first in id order: the new-word quota walks the table
