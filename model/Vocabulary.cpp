@@ -7,9 +7,11 @@
 #include "Player.h"
 #include "RightToLeft.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "FastJson.h"
+
+using FastJson::Document;
+using FastJson::Node;
+using FastJson::Type;
 
 namespace {
 struct State {
@@ -37,29 +39,23 @@ QString translationPath()
     return QStringLiteral("Vocabulary/") + LanguageConfig::learningLanguage + u'/' + Player::profile.native;
 }
 
-std::optional<QJsonObject> readObject(const QString& path)
+bool readTable(const QString& path, Document& doc)
 {
     const auto bytes = BuiltInResources::Read(path);
     if (!bytes) {
         Breadcrumbs::Log(QStringLiteral("vocabulary resource missing: ") + path);
-        return std::nullopt;
+        return false;
     }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path + QStringLiteral(" ")
-                         + error.errorString());
-        return std::nullopt;
+    if (!doc.Parse(*bytes) || doc.Root().type != Type::Object) {
+        Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path);
+        return false;
     }
-    return doc.object();
+    return true;
 }
 
-// Reads the string fields of an object in one pass over its members.
-template <typename F> void forEachMember(const QJsonObject& o, F&& f)
-{
-    for (auto it = o.constBegin(); it != o.constEnd(); ++it)
-        f(it.key(), it.value());
-}
+QString text(const Node& n) { return Document::String(n); }
+
+int integer(const Node& n) { return n.type == Type::Number && n.integral ? n.integer : 0; }
 } // namespace
 
 std::vector<VocabularyWord>& Vocabulary::list()
@@ -97,28 +93,31 @@ void Vocabulary::LoadWordsFromJson()
 {
     auto& words = state().vocabularyWordList.list;
     words.clear();
-    const auto root = readObject(vocabularyPath());
-    if (!root)
+    Document doc;
+    if (!readTable(vocabularyPath(), doc))
         return;
-    const QJsonArray array = root->value(QLatin1String("list")).toArray();
-    words.reserve(array.size());
-    for (const QJsonValue& value : array) {
+    const Node* array = doc.Member(doc.Root(), "list");
+    if (!array || array->type != Type::Array)
+        return;
+    words.reserve(doc.ChildCount(*array));
+    for (const Node* e = doc.FirstChild(*array); e; e = doc.Next(*e)) {
         VocabularyWord w;
         w.i = static_cast<int>(words.size()); // the id is the position in the table
-        forEachMember(value.toObject(), [&w](const QString& key, const QJsonValue& v) {
-            if (key == QLatin1String("alien")) w.alien = v.toString();
-            else if (key == QLatin1String("native")) w.native = v.toString();
-            else if (key == QLatin1String("scr")) w.scr = v.toString();
-            else if (key == QLatin1String("localFile")) w.localFile = v.toInt();
-            else if (key == QLatin1String("exp1")) w.exp1 = v.toString();
-            else if (key == QLatin1String("exp2")) w.exp2 = v.toString();
-            else if (key == QLatin1String("exp1Native")) w.exp1Native = v.toString();
-            else if (key == QLatin1String("exp2Native")) w.exp2Native = v.toString();
-            else if (key == QLatin1String("mean")) w.mean = v.toString();
-            else if (key == QLatin1String("meanNative")) w.meanNative = v.toString();
-            else if (key == QLatin1String("lv")) w.lv = v.toString();
-            else if (key == QLatin1String("article")) w.article = v.toString();
-        });
+        for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
+            const std::string_view k = m->key;
+            if (k == "alien") w.alien = text(*m);
+            else if (k == "native") w.native = text(*m);
+            else if (k == "scr") w.scr = text(*m);
+            else if (k == "localFile") w.localFile = integer(*m);
+            else if (k == "exp1") w.exp1 = text(*m);
+            else if (k == "exp2") w.exp2 = text(*m);
+            else if (k == "exp1Native") w.exp1Native = text(*m);
+            else if (k == "exp2Native") w.exp2Native = text(*m);
+            else if (k == "mean") w.mean = text(*m);
+            else if (k == "meanNative") w.meanNative = text(*m);
+            else if (k == "lv") w.lv = text(*m);
+            else if (k == "article") w.article = text(*m);
+        }
         words.push_back(std::move(w));
     }
 }
@@ -126,33 +125,40 @@ void Vocabulary::LoadWordsFromJson()
 void Vocabulary::TranslateContent()
 {
     State& s = state();
-    const auto root = readObject(translationPath());
-    if (!root)
+    Document doc;
+    if (!readTable(translationPath(), doc))
         return;
     const bool rtl = RightToLeft::IsRightToLeftLanguage(Player::profile.native);
-    auto text = [rtl](const QJsonValue& v) { return rtl ? RightToLeft::Convert(v.toString()) : v.toString(); };
+    auto tr = [rtl](const Node& n) { return rtl ? RightToLeft::Convert(text(n)) : text(n); };
 
     TranslationList t;
-    const QJsonArray entries = root->value(QLatin1String("list")).toArray();
-    t.list.reserve(entries.size());
-    for (const QJsonValue& value : entries) {
-        Translation tr;
-        forEachMember(value.toObject(), [&](const QString& key, const QJsonValue& v) {
-            if (key == QLatin1String("native")) tr.native = text(v);
-            else if (key == QLatin1String("exp1Native")) tr.exp1Native = text(v);
-            else if (key == QLatin1String("exp2Native")) tr.exp2Native = text(v);
-            else if (key == QLatin1String("meanNative")) tr.meanNative = text(v);
-        });
-        t.list.push_back(std::move(tr));
+    const Node& root = doc.Root();
+    if (const Node* entries = doc.Member(root, "list"); entries && entries->type == Type::Array) {
+        t.list.reserve(doc.ChildCount(*entries));
+        for (const Node* e = doc.FirstChild(*entries); e; e = doc.Next(*e)) {
+            Translation x;
+            for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
+                const std::string_view k = m->key;
+                if (k == "native") x.native = tr(*m);
+                else if (k == "exp1Native") x.exp1Native = tr(*m);
+                else if (k == "exp2Native") x.exp2Native = tr(*m);
+                else if (k == "meanNative") x.meanNative = tr(*m);
+            }
+            t.list.push_back(std::move(x));
+        }
     }
-    for (const QJsonValue& value : root->value(QLatin1String("categoryList")).toArray()) {
-        const QJsonObject o = value.toObject();
-        t.categoryList.push_back({o.value(QLatin1String("id")).toInt(), text(o.value(QLatin1String("name")))});
-    }
-    for (const QJsonValue& value : root->value(QLatin1String("subtitleList")).toArray()) {
-        const QJsonObject o = value.toObject();
-        t.subtitleList.push_back({o.value(QLatin1String("id")).toInt(), text(o.value(QLatin1String("name")))});
-    }
+    auto named = [&](const char* key, auto& out) {
+        const Node* list = doc.Member(root, key);
+        if (!list || list->type != Type::Array)
+            return;
+        for (const Node* e = doc.FirstChild(*list); e; e = doc.Next(*e)) {
+            const Node* id = doc.Member(*e, "id");
+            const Node* name = doc.Member(*e, "name");
+            out.push_back({id ? integer(*id) : 0, name ? tr(*name) : QString()});
+        }
+    };
+    named("categoryList", t.categoryList);
+    named("subtitleList", t.subtitleList);
 
     // Words beyond the end of the table keep their texts; extra entries are ignored.
     auto& words = s.vocabularyWordList.list;

@@ -71,6 +71,9 @@ TEST_F(RecordsJsonTest, FullProfileRoundTrips)
     p.friendList = {1, 2};
     p.userDictionaries.list.push_back(Dictionary{{5, 0}, "Mine", 0, -1});
     p.userDictionaries.list.push_back(Dictionary{{1}, "Copy", 1, 44});
+    p.userDictionaries.list[0].name = QString::fromUtf8("tab\tnew\nline \x01 \x7f \xf0\x9f\x98\x80 \xd8\xb9");
+    // The stored text is the ordered_json form exactly.
+    EXPECT_EQ(RecordsJson::ProfileToText(p).toStdString(), RecordsJson::ToJson(p).dump());
     const auto back = RecordsJson::ProfileFromText(RecordsJson::ProfileToText(p));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, p);
@@ -141,6 +144,15 @@ TEST_F(RecordsJsonTest, LenientReading)
         {"absent stats keep the new rows", R"({"userStats":{}})", [](Profile&) {}},
         {"null values", R"({"gameSettings":{"gameVoice":null,"mistakes":null}})", [](Profile&) {}},
         {"huge number", R"({"xp":1e20})", [](Profile&) {}},
+        {"escapes", R"({"name":"a\"b\\c\/d\u00e9\ud83d\ude00\n","email":"\ud800x"})",
+         [](Profile& p) {
+             p.name = QString::fromUtf8("a\"b\\c/d\xc3\xa9\xf0\x9f\x98\x80\n");
+             p.email = QString::fromUtf8("\xef\xbf\xbdx");
+         }},
+        {"whitespace", " {\n\t\"xp\" : 12 ,\r\n \"streak\":-3 } ", [](Profile& p) {
+             p.xp = 12;
+             p.streak = -3;
+         }},
     };
     for (auto& c : cases) {
         const auto got = RecordsJson::ProfileFromText(QString::fromUtf8(c.json));
@@ -153,7 +165,8 @@ TEST_F(RecordsJsonTest, LenientReading)
 
 TEST_F(RecordsJsonTest, DamagedTextsAreRefused)
 {
-    for (const char* text : {"", "{", "not json", "[1,2]", "42", R"({"gameSettings":3})", R"({"name":5})",
+    for (const char* text : {"", "{", "not json", "[1,2]", "42", "{}x", "{\"a\":01}", "{\"a\":tru}", "{\"a\":\"x}",
+                             "{\"a\" 1}", "{\"a\":1,}", "{\"a\":\"\\q\"}", "{\"a\":-}", "{\"a\":1.}", R"({"gameSettings":3})", R"({"name":5})",
                              R"({"userWords":[]})", R"({"friendList":{}})", R"({"id":"7"})"})
         EXPECT_FALSE(RecordsJson::ProfileFromText(QString::fromUtf8(text)).has_value()) << text;
 }
@@ -172,6 +185,8 @@ TEST_F(RecordsJsonTest, ExercisesRoundTrip)
     EXPECT_TRUE(text.startsWith(R"({"exerciseList":[{"wordList":[{"i":1,"d":0,"r":0,"n":1},)"));
     EXPECT_NE(text.indexOf(R"("isFinished":true,"accuracyRate":80,"title":"New words","exerciseType":"new_words"})"), -1);
     EXPECT_EQ(*RecordsJson::ExercisesFromText(text), e);
+    EXPECT_EQ(text.toStdString(), RecordsJson::ToJson(e).dump());
+    EXPECT_EQ(RecordsJson::ExercisesToText(Exercises()), R"({"exerciseList":[]})");
 }
 
 // ---- stored profile recovery ----
