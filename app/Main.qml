@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import startup
+import Words.Platform
 
 // The one portrait window. Scenes are laid out on a 1080 x 1920 canvas that is scaled to fit.
 Window {
@@ -25,6 +26,17 @@ Window {
             anchors.fill: parent
             source: SceneLoader.sceneUrl
             onStatusChanged: if (status === Loader.Error) console.warn("scene failed:", SceneLoader.sceneName)
+        }
+    }
+
+    // The desktop stand-in of a rewarded video: a sponsor card over the whole window.
+    Loader {
+        anchors.fill: parent
+        z: 1000
+        source: "qrc:/platform/qml/SponsorCard.qml"
+        onLoaded: {
+            item.ads = SponsorAds
+            item.sponsorText = Qt.binding(() => (Localization.language, Localization.text("ADS_SPONSOR_TITLE")))
         }
     }
 }
