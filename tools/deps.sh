@@ -4,8 +4,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()
-while read -r pkg; do
-  case "$pkg" in ''|'#'*) continue ;; esac
+# A line "package:command" is also satisfied by that command on PATH (a toolchain installed
+# outside Debian's packages, such as Node.js).
+while read -r line; do
+  case "$line" in ''|'#'*) continue ;; esac
+  pkg=${line%%:*}
+  cmd=${line#*:}
+  if [ "$cmd" != "$line" ] && command -v "$cmd" >/dev/null 2>&1; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
