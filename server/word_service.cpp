@@ -193,6 +193,18 @@ std::variant<ParsedProfile, Reply> parseProfile(const std::string &data, const s
     return p;
 }
 
+// The language and profile of a registration or upload form, or the reply that refuses it.
+std::variant<ParsedProfile, Reply> profileForm(const Form &form, const std::string &secret)
+{
+    const auto *language = field(form, "language");
+    const auto *data = field(form, "data");
+    if (!language || !data)
+        return bad("missing language or data");
+    if (!validLanguage(*language))
+        return bad("bad language");
+    return parseProfile(*data, *language, secret);
+}
+
 }  // namespace
 
 std::optional<Form> parseForm(std::string_view text)
@@ -290,16 +302,11 @@ Reply WordService::get(std::string_view query)
 
 Reply WordService::registerLearner(const Form &form)
 {
-    const auto *language = field(form, "language");
-    const auto *data = field(form, "data");
-    if (!language || !data)
-        return bad("missing language or data");
-    if (!validLanguage(*language))
-        return bad("bad language");
-    auto parsed = parseProfile(*data, *language, secret_);
+    auto parsed = profileForm(form, secret_);
     if (auto *r = std::get_if<Reply>(&parsed))
         return *r;
     const auto &p = std::get<ParsedProfile>(parsed);
+    const auto *data = field(form, "data");
     const auto id = store_.registerLearner(p.copy);
     log("register id=" + std::to_string(id) + " bytes=" + std::to_string(data->size()));
     return {200, std::to_string(id)};
@@ -307,16 +314,11 @@ Reply WordService::registerLearner(const Form &form)
 
 Reply WordService::saveProfile(const Form &form)
 {
-    const auto *language = field(form, "language");
-    const auto *data = field(form, "data");
-    if (!language || !data)
-        return bad("missing language or data");
-    if (!validLanguage(*language))
-        return bad("bad language");
-    auto parsed = parseProfile(*data, *language, secret_);
+    auto parsed = profileForm(form, secret_);
     if (auto *r = std::get_if<Reply>(&parsed))
         return *r;
     const auto &p = std::get<ParsedProfile>(parsed);
+    const auto *data = field(form, "data");
     if (!p.id)
         return bad("data has no id");
     if (store_.saveProfile(*p.id, p.copy) != SaveResult::Saved) {
