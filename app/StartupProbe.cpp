@@ -61,7 +61,10 @@ void StartupProbe::OnSceneChanged()
     // The scene is drawn with the next swapped frame.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, window, name, connection] {
+        if (!*connection)
+            return; // a frame queued before the first one was handled
         disconnect(*connection);
+        *connection = {};
         std::printf("scene %s %lld ms rss %ld KiB\n", qPrintable(name),
                     static_cast<long long>(Clock().elapsed()), ResidentKiB());
         std::fflush(stdout);
