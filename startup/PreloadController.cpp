@@ -24,7 +24,7 @@ PreloadController::PreloadController(QObject* parent) : QObject(parent) {}
 
 void PreloadController::Start()
 {
-    (void)AppDictionaries::list().front();
+    (void)AppDictionaries::list().size(); // the first read builds the catalogue
     if (!Player::hasProfile) {
         Player::profile = Player::GetProfileDataFromLocal();
         Player::hasProfile = true;
@@ -34,7 +34,7 @@ void PreloadController::Start()
             texts->SetLanguage(GetSystemLanguageCode());
     }
     ApplyTimePatch();
-    (void)Vocabulary::list().front();
+    (void)Vocabulary::list().size(); // the first read loads the words and their translations
     if (auto* ads = Services::Ads())
         ads->Start();
     SwitchDesign();
