@@ -1,0 +1,298 @@
+#include "LoadWordsController.h"
+
+#include "Languages.h"
+#include "LocalAssets.h"
+#include "NoticeController.h"
+#include "Player.h"
+#include "PopupController.h"
+#include "StatsWindows.h"
+#include "Vocabulary.h"
+#include "Words.h"
+#include "platform/Media.h"
+
+#include <QUrl>
+
+int LoadWordsController::finishPauseMs = 500;
+
+LoadWordsController::LoadWordsController(QObject* parent) : ScreenController(parent) {}
+
+void LoadWordsController::OnShow()
+{
+    SwitchDesign();
+    Ui::Crumb(QStringLiteral("libc 4"));
+    LoadAppWords();
+    Ui::Crumb(QStringLiteral("libc 5"));
+}
+
+void LoadWordsController::SwitchDesign()
+{
+    Ui::SetImage(loader, Ui::Themed(QStringLiteral("loader")));
+    Ui::SetColor(bg, Ui::Pick(QStringLiteral("#F7F7FF"), QStringLiteral("#273241")));
+    Ui::SetColor(line1, Ui::Pick(QStringLiteral("#5120AE"), QStringLiteral("#119DA4")));
+    Ui::SetColor(line2, Ui::Pick(QStringLiteral("#475C98"), QStringLiteral("#E8D6CB")));
+}
+
+void LoadWordsController::LoadAppWords()
+{
+    Ui::Crumb(QStringLiteral("libc 10"));
+    if (!Words::isNewDay()) {
+        LoadGameScene();
+        return;
+    }
+    Ui::Crumb(QStringLiteral("libc 11"));
+    UpdatePlayerStats();
+    if (!Player::profile.userWords.list.empty()) {
+        Ui::Crumb(QStringLiteral("libc 13"));
+        newWordDownloadListByLvl = Words::GetNewWordDownloadList(1);
+        const int s = GetRequiredNewWordAmount(newWordDownloadListByLvl);
+        if (s < 1 || s > Words::newWordsPerDayAmount) {
+            Ui::Crumb(QStringLiteral("libc 15"));
+            Words::ScheduleDailyExercises();
+            Player::SaveDailyExercises(Words::dailyExercises());
+            LoadGameScene();
+            Player::UpdateApplicationTomorrow();
+            return;
+        }
+        Ui::Crumb(QStringLiteral("libc 14"));
+    } else {
+        Ui::Crumb(QStringLiteral("libc 12"));
+        newWordDownloadListByLvl = Words::GetNewWordDownloadList(3);
+    }
+    DownloadWords();
+    Player::UpdateApplicationTomorrow();
+}
+
+void LoadWordsController::UpdatePlayerStats()
+{
+    Profile& p = Player::profile;
+    const QDate today = Words::Now().date();
+    Ui::Crumb(QStringLiteral("libc 16"));
+    StatsWindows::RecreateGoalStatsChart(p, today);
+    Ui::Crumb(QStringLiteral("libc 17"));
+    StatsWindows::RecreateDailyStatsChart(p, today);
+    Ui::Crumb(QStringLiteral("libc 18"));
+    StatsWindows::RecreateMonthlyStatsChart(p, today);
+    Ui::Crumb(QStringLiteral("libc 19"));
+    StatsWindows::RecreateTestDailyStatsChart(p, today);
+    Ui::Crumb(QStringLiteral("libc 20"));
+    StatsWindows::RecreateTestMonthlyStatsChart(p, today);
+    Ui::Crumb(QStringLiteral("libc 21"));
+    UpdateStreak();
+    Player::SaveProfileDataOnLocal();
+}
+
+void LoadWordsController::UpdateStreak()
+{
+    const auto& goals = Player::profile.userStats.goalStats;
+    if (goals.size() >= 2 && !goals[goals.size() - 2].isGoalDone)
+        Player::profile.streak = 0;
+}
+
+int LoadWordsController::GetRequiredNewWordAmount(const std::map<QString, int>& quota)
+{
+    int sum = 0;
+    for (const auto& kv : quota)
+        sum += kv.second;
+    return sum;
+}
+
+void LoadWordsController::DownloadWords()
+{
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ShowPopup();
+    StartDownloadLoop();
+}
+
+void LoadWordsController::StartDownloadLoop()
+{
+    if (m_loopRunning) {
+        // One loop at a time: the retry starts when the running loop has ended.
+        m_retryPending = true;
+        return;
+    }
+    m_tasks.Start([this] { return DownloadWordsIE(); });
+}
+
+void LoadWordsController::LoadGameScene()
+{
+    if (isLoadedByExercises) {
+        Ui::Show(exercises);
+        return;
+    }
+    Ui::Hide(m_panel);
+    if (!Player::GetGameFirstLaunchDate().isEmpty())
+        Ui::Show(home);
+    else
+        Ui::Show(promo);
+}
+
+void LoadWordsController::LoadWordsByExercises()
+{
+    isLoadedByExercises = true;
+    Ui::Show(m_panel);
+    LoadAppWords();
+}
+
+QStringList LoadWordsController::AudioPaths()
+{
+    const GameSettings& g = Player::profile.gameSettings;
+    if (g.gameVoice == QLatin1String("MIXED"))
+        return {g.gamePronunciation + QStringLiteral("_MALE"), g.gamePronunciation + QStringLiteral("_FEMALE")};
+    return {g.gamePronunciation + u'_' + g.gameVoice};
+}
+
+bool LoadWordsController::isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
+                                           const QStringList& audioPaths)
+{
+    if (!LocalAssets::IsImageFileExists(word))
+        return false;
+    for (const QString& folder : audioPaths) {
+        if (!LocalAssets::IsAudioFileExists(word, folder) || !LocalAssets::IsAudioFileExists(sentence1, folder)
+            || !LocalAssets::IsAudioFileExists(sentence2, folder))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+// Clears the running flag when the loop's frame goes, whichever way it ends.
+struct LoopGuard {
+    LoadWordsController* owner;
+    std::function<void()> onEnd;
+    ~LoopGuard() { onEnd(); }
+};
+} // namespace
+
+QCoro::Task<> LoadWordsController::DownloadWordsIE()
+{
+    m_loopRunning = true;
+    ++m_loopRuns;
+    QPointer<LoadWordsController> self(this);
+    LoopGuard guard{this, [self] {
+        if (!self)
+            return;
+        self->m_loopRunning = false;
+        emit self->downloadEnded();
+        if (self->m_retryPending) {
+            self->m_retryPending = false;
+            QMetaObject::invokeMethod(self, [self] { if (self) self->StartDownloadLoop(); }, Qt::QueuedConnection);
+        }
+    }};
+
+    m_runFailed = false;
+    bool isWordListChanged = false;
+    const std::vector<VocabularyWord> vocabularyWordList = Vocabulary::GetNewWords(newWordDownloadListByLvl);
+    const QStringList audioPaths = AudioPaths();
+    const int n = static_cast<int>(vocabularyWordList.size());
+    for (int i = 0; i < n; ++i) {
+        const VocabularyWord& w = vocabularyWordList[i];
+        if (w.localFile == 1) {
+            if (Words::AddNewVocabularyWord(w))
+                isWordListChanged = true;
+        } else {
+            const QString word = QString::number(w.i);
+            const QString sentence1 = word + QStringLiteral("-0");
+            const QString sentence2 = word + QStringLiteral("-1");
+            if (!LocalAssets::IsImageFileExists(word)) {
+                co_await DownloadImagesIE(word);
+                if (m_tasks.Stopped())
+                    co_return;
+            }
+            for (const QString& folder : audioPaths) {
+                for (const QString& name : {word, sentence1, sentence2}) {
+                    if (LocalAssets::IsAudioFileExists(name, folder))
+                        continue;
+                    co_await DownloadAudioIE(name, folder);
+                    if (m_tasks.Stopped())
+                        co_return;
+                }
+            }
+            if (m_runFailed) {
+                ShowOfflineNotice();
+                break;
+            }
+            if (isServerWordFull(word, sentence1, sentence2, audioPaths) && Words::AddNewVocabularyWord(w))
+                isWordListChanged = true;
+        }
+        if (popupLoadingWordsController)
+            popupLoadingWordsController->UpdateProgress((100 / n) * i);
+    }
+    if (m_runFailed)
+        co_return;
+    Words::ScheduleDailyExercises();
+    Player::SaveDailyExercises(Words::dailyExercises());
+    if (isWordListChanged)
+        Player::SaveProfileDataOnLocal();
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->UpdateProgress(100);
+    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited)
+        co_return;
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ClosePopup();
+    const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited2)
+        co_return;
+    LoadGameScene();
+}
+
+QCoro::Task<> LoadWordsController::DownloadImagesIE(QString imageFileName)
+{
+    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    if (m_tasks.Stopped())
+        co_return;
+    // A body that is not a picture counts as a failed request.
+    if (!result.ok || !IsJpeg(result.body)) {
+        ShowOfflineNotice();
+        co_return;
+    }
+    if (!LocalAssets::SaveImage(result.body, imageFileName))
+        ShowNoSpaceNotice();
+}
+
+QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QString voiceType)
+{
+    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
+                   + u'/' + audioFileName + QStringLiteral(".ogg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    if (m_tasks.Stopped())
+        co_return;
+    if (!result.ok || !IsOggVorbis(result.body)) {
+        ShowOfflineNotice();
+        co_return;
+    }
+    if (!LocalAssets::SaveAudio(result.body, audioFileName, voiceType))
+        ShowNoSpaceNotice();
+}
+
+void LoadWordsController::ShowOfflineNotice()
+{
+    isOfflineError = true;
+    m_runFailed = true;
+    // A retry already tapped waits for this loop to end; no second notice for it.
+    if (!offlineNotice || m_retryPending)
+        return;
+    QPointer<LoadWordsController> self(this);
+    offlineNotice->ShowWithRetry([self] {
+        if (!self)
+            return;
+        Ui::Tap();
+        self->isOfflineError = false;
+        self->StartDownloadLoop();
+    });
+}
+
+void LoadWordsController::ShowNoSpaceNotice()
+{
+    m_tasks.StopAll();
+    if (!noSpaceNotice)
+        return;
+    QPointer<LoadWordsController> self(this);
+    noSpaceNotice->ShowWithRetry([self] {
+        if (!self)
+            return;
+        Ui::Tap();
+        self->StartDownloadLoop();
+    });
+}

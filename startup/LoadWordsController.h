@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ScreenController.h"
+#include "platform/TaskScope.h"
+
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "NoticeController.h"
+#include "PopupController.h"
+struct VocabularyWord;
+
+// The loader panel of "Game": the daily cycle (statistics roll-over, the day's new words and
+// their media download, the daily exercises, the day boundary) and the routing to the hub.
+class LoadWordsController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
+    Q_PROPERTY(NoSpaceNoticeController* noSpaceNotice MEMBER noSpaceNotice)
+    Q_PROPERTY(PopupLoadingWordsController* popupLoadingWordsController MEMBER popupLoadingWordsController)
+    Q_PROPERTY(QQuickItem* promo MEMBER promo)
+    Q_PROPERTY(QQuickItem* home MEMBER home)
+    Q_PROPERTY(QQuickItem* exercises MEMBER exercises)
+    Q_PROPERTY(QQuickItem* bg MEMBER bg)
+    Q_PROPERTY(QQuickItem* loader MEMBER loader)
+    Q_PROPERTY(QQuickItem* line1 MEMBER line1)
+    Q_PROPERTY(QQuickItem* line2 MEMBER line2)
+    Q_PROPERTY(bool isOfflineError READ IsOfflineError)
+
+public:
+    explicit LoadWordsController(QObject* parent = nullptr);
+
+    OfflineNoticeController* offlineNotice = nullptr;
+    NoSpaceNoticeController* noSpaceNotice = nullptr;
+    PopupLoadingWordsController* popupLoadingWordsController = nullptr;
+    QQuickItem* promo = nullptr;
+    QQuickItem* home = nullptr;
+    QQuickItem* exercises = nullptr;
+    QQuickItem* bg = nullptr;
+    QQuickItem* loader = nullptr;
+    QQuickItem* line1 = nullptr;
+    QQuickItem* line2 = nullptr;
+
+    bool isOfflineError = false;
+    bool isLoadedByExercises = false;
+    std::map<QString, int> newWordDownloadListByLvl;
+
+    void OnShow() override;
+    Q_INVOKABLE void SwitchDesign();
+    Q_INVOKABLE void LoadAppWords();
+    Q_INVOKABLE void LoadGameScene();
+    Q_INVOKABLE void LoadWordsByExercises();
+    void UpdatePlayerStats();
+    void UpdateStreak();
+    static int GetRequiredNewWordAmount(const std::map<QString, int>& quota);
+    void DownloadWords();
+
+    // Voice folders of the learner's settings ("GB_MALE"; MIXED gives _MALE then _FEMALE).
+    static QStringList AudioPaths();
+    static bool isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
+                                 const QStringList& audioPaths);
+    void ShowOfflineNotice();
+    void ShowNoSpaceNotice();
+
+    bool IsOfflineError() const { return isOfflineError; }
+    bool IsDownloading() const { return m_loopRunning; }
+    int LoopRuns() const { return m_loopRuns; }
+
+    // The pauses at the end of the download (0.5 s each).
+    static int finishPauseMs;
+
+signals:
+    // The download loop ended (finished, offline or stopped for space).
+    void downloadEnded();
+
+private:
+    void StartDownloadLoop();
+    QCoro::Task<> DownloadWordsIE();
+    QCoro::Task<> DownloadImagesIE(QString imageFileName);
+    QCoro::Task<> DownloadAudioIE(QString audioFileName, QString voiceType);
+    void RetryDownload();
+
+    bool m_loopRunning = false;
+    bool m_retryPending = false;
+    bool m_runFailed = false; // a request of the running loop failed
+    int m_loopRuns = 0;
+    TaskScope m_tasks;
+};
