@@ -8,6 +8,7 @@
 #include "StartupProbe.h"
 
 Q_IMPORT_QML_PLUGIN(startupPlugin)
+Q_IMPORT_QML_PLUGIN(lessonPlugin)
 
 int main(int argc, char* argv[])
 {
