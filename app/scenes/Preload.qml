@@ -32,7 +32,7 @@ Item {
         y: 1030
         font.pixelSize: 96
         font.bold: true
-        text: Localization.text("SPLASH_TITLE")
+        text: (Localization.language, Localization.text("SPLASH_TITLE"))
     }
 
     Text {
@@ -44,7 +44,7 @@ Item {
         wrapMode: Text.WordWrap
         y: 1170
         font.pixelSize: 46
-        text: Localization.text("SPLASH_SUBTITLE")
+        text: (Localization.language, Localization.text("SPLASH_SUBTITLE"))
     }
 
     PreloadController {
