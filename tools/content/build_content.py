@@ -245,7 +245,10 @@ def main():
 
     for code in LANGUAGES:
         words = by_word(read_tsv(os.path.join(HERE, 'translations', f'{code}.words.tsv'), 2), order)
-        sentences = by_word(read_tsv(os.path.join(HERE, 'translations', f'{code}.sentences.tsv'), 4), order)
+        rows = {}
+        for part in sorted(glob.glob(os.path.join(HERE, 'translations', f'{code}.sentences*.tsv'))):
+            rows.update(read_tsv(part, 4))
+        sentences = by_word(rows, order)
         names = collections.defaultdict(dict)
         path = os.path.join(HERE, 'translations', f'{code}.names.tsv')
         if os.path.exists(path):

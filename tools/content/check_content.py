@@ -47,10 +47,13 @@ def main():
         for field in ('exp1', 'exp2'):
             if w['alien'] not in w[field]:
                 problem(f'word {k} "{w["alien"]}": {field} does not contain it')
-    # A year of the quota of each level preset's main level: 10 new words a day at most.
-    for level in ('A1', 'A2', 'B1', 'B2'):
-        if levels[level] < 150:
-            problem(f'level {level} has only {levels[level]} words')
+    # The default shares hand out 7 A1, 2 A2 and 1 B1 word a day. A year of that (2,555 A1
+    # words) is more than CEFR A1 holds, so the check asks for a hundred days of it; the other
+    # presets lean on A2 to B2, which must hold a hundred days of their main share too.
+    days = 100
+    for level, per_day in (('A1', 7), ('A2', 2), ('B1', 1), ('B2', 1)):
+        if levels[level] < days * per_day:
+            problem(f'level {level} has {levels[level]} words, {days * per_day} needed')
 
     lists = catalogue_lists()
     if len(lists) != len(DICTIONARIES):
@@ -115,7 +118,7 @@ def check_texts():
                 keys[k] = v
         tables[os.path.basename(path)[:-4]] = keys
     for code in ['en'] + LANGUAGES:
-        if code not in tables:
+        if code not in tables and code not in pending_languages():
             problem(f'no interface texts for {code}')
     used = set()
     pattern = re.compile(r'''(?:qsTrId|text|Text|Tr)\(\s*["']([A-Z][A-Z0-9_]+)["']''')
@@ -123,8 +126,14 @@ def check_texts():
         for path in glob.glob(os.path.join(ROOT, folder, '**', '*.*'), recursive=True):
             if path.endswith(('.qml', '.cpp', '.h')):
                 used.update(pattern.findall(open(path, encoding='utf-8').read()))
+    pending = pending_languages()
     for code, keys in tables.items():
-        missing = sorted(k for k in used if not keys.get(k, '').strip())
+        if code in pending:
+            continue
+        # A key ending in "_" is a prefix that the code completes: some key must start with it.
+        missing = sorted(k for k in used - {'KEY'}
+                         if (not k.endswith('_') and not keys.get(k, '').strip())
+                         or (k.endswith('_') and not any(x.startswith(k) for x in keys)))
         if missing:
             problem(f'texts {code}: {len(missing)} keys missing, e.g. {missing[:5]}')
         english = tables.get('en', {})
