@@ -14,8 +14,9 @@ class BtnTestAnswer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* id MEMBER idTxt)
-    Q_PROPERTY(QQuickItem* word MEMBER wordTxt)
+    Q_PROPERTY(QQuickItem* idLabel MEMBER idTxt)
+    Q_PROPERTY(QQuickItem* wordLabel MEMBER wordTxt)
+    Q_PROPERTY(QString idText READ IdText NOTIFY changed)
     Q_PROPERTY(QString wordText READ WordText NOTIFY changed)
     Q_PROPERTY(bool isCorrect READ IsCorrect NOTIFY changed)
 
@@ -37,6 +38,7 @@ public:
     Q_INVOKABLE void MarkAnswer();
 
     QString WordText() const { return wordText; }
+    QString IdText() const { return idText; }
     bool IsCorrect() const { return isCorrect; }
 
 signals:

@@ -7,7 +7,7 @@
 class TestAnswerController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* id MEMBER idTxt)
+    Q_PROPERTY(QQuickItem* idLabel MEMBER idTxt)
     Q_PROPERTY(QQuickItem* body MEMBER body)
     Q_PROPERTY(QQuickItem* userAnswer MEMBER userAnswer)
     Q_PROPERTY(QQuickItem* correctAnswer MEMBER correctAnswer)

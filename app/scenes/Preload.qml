@@ -47,6 +47,11 @@ Item {
         text: (Localization.language, Localization.text("SPLASH_SUBTITLE"))
     }
 
+    // The three objects that live across scene changes; the first instances stay.
+    AudioManagerController {}
+    NotificationSchedulerController {}
+    AnalyticsController { isDebugBuild: false }
+
     PreloadController {
         id: preload
         loader: loaderImage
