@@ -118,7 +118,10 @@ void TestController::StartTest()
 
 void TestController::PlayNewQuestion()
 {
-    if (questionMode)
+    // A question left before its successor was preloaded: preload it now.
+    if ((!questionMode || questionMode->WasPlayed()) && currentWordKey < SheetSize())
+        PreloadNewQuestion();
+    if (questionMode && !questionMode->WasPlayed())
         questionMode->PlayNewQuestion();
 }
 

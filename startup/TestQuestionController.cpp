@@ -67,6 +67,7 @@ void TestQuestionController::NextClicked()
 
 void TestQuestionController::PlayNewQuestion()
 {
+    m_played = true;
     if (m_panel) {
         if (m_panel->isVisible())
             OnShow();
@@ -88,7 +89,8 @@ void TestQuestionController::PlayNewQuestion()
 
 void TestQuestionController::AnimationInFinished()
 {
-    if (testController && testQuestion.Id != testController->SheetSize() - 1)
+    // The next question may already be preloaded (this one was answered during its slide-in).
+    if (testController && testQuestion.Id != testController->SheetSize() - 1 && testController->questionMode == this)
         testController->PreloadNewQuestion();
 }
 

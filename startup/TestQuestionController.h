@@ -64,6 +64,7 @@ public:
     Q_INVOKABLE void SwitchDesign();
 
     bool IsActive() const { return m_active; }
+    bool WasPlayed() const { return m_played; }
     int SecondsLeft() const { return allowedTime - std::min(secondPassed, allowedTime); }
     int CorrectSlot() const { return m_correctSlot; }
     QString SentenceText() const { return m_sentence; }
@@ -85,6 +86,7 @@ private:
 
     bool m_active = false;
     bool m_left = false;
+    bool m_played = false;
     int m_correctSlot = 0;
     QString m_sentence;
     QString m_counter;
