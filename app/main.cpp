@@ -9,6 +9,7 @@
 
 Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(lessonPlugin)
+Q_IMPORT_QML_PLUGIN(appPlugin)
 
 int main(int argc, char* argv[])
 {
