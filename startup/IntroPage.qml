@@ -20,7 +20,7 @@ Item {
         wrapMode: Text.WordWrap
         font.pixelSize: 70
         font.bold: true
-        text: Localization.text("INTRO_TITLE_" + page.number)
+        text: (Localization.language, Localization.text("INTRO_TITLE_" + page.number))
     }
     Image {
         id: shot
@@ -38,6 +38,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.pixelSize: 44
-        text: Localization.text("INTRO_DESC_" + page.number)
+        text: (Localization.language, Localization.text("INTRO_DESC_" + page.number))
     }
 }

@@ -43,7 +43,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 42
-                text: Localization.text(root.textKey)
+                text: (Localization.language, Localization.text(root.textKey))
             }
         }
     }

@@ -38,7 +38,7 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 56
             font.bold: true
-            text: Localization.text(root.titleKey)
+            text: (Localization.language, Localization.text(root.titleKey))
         }
         Text {
             id: descText
@@ -48,7 +48,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 40
-            text: Localization.text(root.descKey)
+            text: (Localization.language, Localization.text(root.descKey))
         }
         Text {
             id: numberText

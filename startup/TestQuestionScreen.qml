@@ -55,7 +55,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 40
             color: "#A7B3DA"
-            text: Localization.text("TEST_CHOOSE_TRANSLATION")
+            text: (Localization.language, Localization.text("TEST_CHOOSE_TRANSLATION"))
         }
         Column {
             x: 90; y: 890
@@ -92,7 +92,7 @@ Item {
                 font.pixelSize: 52
                 font.bold: true
                 color: "#FFFFFF"
-                text: Localization.text("TEST_NEXT")
+                text: (Localization.language, Localization.text("TEST_NEXT"))
             }
             MouseArea { anchors.fill: parent; onClicked: ctl.NextClicked() }
         }
@@ -101,7 +101,7 @@ Item {
             y: 1810
             font.pixelSize: 38
             color: "#A7B3DA"
-            text: Localization.text("TEST_LEAVE")
+            text: (Localization.language, Localization.text("TEST_LEAVE"))
             MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: ctl.RejectTest() }
         }
     }

@@ -25,7 +25,7 @@ Item {
             font.pixelSize: 64
             font.bold: true
             color: "#2EC4C7"
-            text: Localization.text("HOME_TODAY")
+            text: (Localization.language, Localization.text("HOME_TODAY"))
         }
         Column {
             y: 300
@@ -48,7 +48,7 @@ Item {
                         x: 50; y: 100
                         font.pixelSize: 36
                         color: "#A7B3DA"
-                        text: Localization.text("HOME_EXERCISE_WORDS", { amount: modelData.words })
+                        text: (Localization.language, Localization.text("HOME_EXERCISE_WORDS", { amount: modelData.words }))
                     }
                 }
             }
@@ -77,7 +77,7 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 64; font.bold: true
             color: "#2EC4C7"
-            text: Localization.text("PROMO_TITLE")
+            text: (Localization.language, Localization.text("PROMO_TITLE"))
         }
         Text {
             y: 800; width: 900
@@ -86,13 +86,13 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 44
             color: "#A7B3DA"
-            text: Localization.text("PROMO_TEXT")
+            text: (Localization.language, Localization.text("PROMO_TEXT"))
         }
         ImageButton {
             width: 700; height: 160; y: 1400
             anchors.horizontalCenter: parent.horizontalCenter
             source: ResourceImages.themed("btn_round")
-            text: Localization.text("PROMO_START")
+            text: (Localization.language, Localization.text("PROMO_START"))
             onClicked: promoCtl.ActivatePromo()
         }
         Text {
@@ -100,7 +100,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 40
             color: "#A7B3DA"
-            text: Localization.text("PROMO_LATER")
+            text: (Localization.language, Localization.text("PROMO_LATER"))
             MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: promoCtl.CancelPromo() }
         }
     }
@@ -139,7 +139,7 @@ Item {
             y: 1030
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 80; font.bold: true
-            text: Localization.text("LOADER_LINE1")
+            text: (Localization.language, Localization.text("LOADER_LINE1"))
         }
         Text {
             id: loaderLine2
@@ -148,7 +148,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 44
-            text: Localization.text("LOADER_LINE2")
+            text: (Localization.language, Localization.text("LOADER_LINE2"))
         }
     }
 

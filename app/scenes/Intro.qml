@@ -67,7 +67,7 @@ Item {
             height: 160
             y: 1680
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Localization.text("INTRO_START")
+            text: (Localization.language, Localization.text("INTRO_START"))
             onClicked: helloCtl.Begin()
         }
     }
@@ -103,7 +103,7 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 62
             font.bold: true
-            text: Localization.text("LANGUAGE_TITLE")
+            text: (Localization.language, Localization.text("LANGUAGE_TITLE"))
         }
         Flickable {
             id: languageFlick
@@ -119,7 +119,7 @@ Item {
             width: 700; height: 160
             y: 1580
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Localization.text("LANGUAGE_CONTINUE")
+            text: (Localization.language, Localization.text("LANGUAGE_CONTINUE"))
             onClicked: languageCtl.Continue()
         }
         Text {
@@ -128,7 +128,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 40
             color: "#A7B3DA"
-            text: Localization.text("LANGUAGE_SKIP_TEST")
+            text: (Localization.language, Localization.text("LANGUAGE_SKIP_TEST"))
             MouseArea { anchors.fill: parent; anchors.margins: -20; enabled: languageCtl.continueEnabled; onClicked: languageCtl.SkipTestContinue() }
         }
     }
@@ -169,7 +169,7 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: 62
                 font.bold: true
-                text: Localization.text("LEVEL_TITLE")
+                text: (Localization.language, Localization.text("LEVEL_TITLE"))
             }
             Column {
                 y: 420
@@ -179,7 +179,7 @@ Item {
                     id: levelBtn0
                     objectName: "level_A1_0"
                     width: 860; height: 180
-                    text: Localization.text("LEVEL_BEGINNER")
+                    text: (Localization.language, Localization.text("LEVEL_BEGINNER"))
                     label.color: "#475C98"
                     onClicked: levelCtl.SelectLevel("A1")
                 }
@@ -187,7 +187,7 @@ Item {
                     id: levelBtn1
                     objectName: "level_A2_1"
                     width: 860; height: 180
-                    text: Localization.text("LEVEL_ELEMENTARY")
+                    text: (Localization.language, Localization.text("LEVEL_ELEMENTARY"))
                     label.color: "#475C98"
                     onClicked: levelCtl.SelectLevel("A2")
                 }
@@ -195,7 +195,7 @@ Item {
                     id: levelBtn2
                     objectName: "level_B1_2"
                     width: 860; height: 180
-                    text: Localization.text("LEVEL_INTERMEDIATE")
+                    text: (Localization.language, Localization.text("LEVEL_INTERMEDIATE"))
                     label.color: "#475C98"
                     onClicked: levelCtl.SelectLevel("B1")
                 }
@@ -203,7 +203,7 @@ Item {
                     id: levelBtn3
                     objectName: "level_B2_3"
                     width: 860; height: 180
-                    text: Localization.text("LEVEL_ADVANCED")
+                    text: (Localization.language, Localization.text("LEVEL_ADVANCED"))
                     label.color: "#475C98"
                     onClicked: levelCtl.SelectLevel("B2")
                 }
@@ -211,7 +211,7 @@ Item {
                     id: levelBtn4
                     objectName: "level_A1_4"
                     width: 860; height: 180
-                    text: Localization.text("LEVEL_IDONTKNOW")
+                    text: (Localization.language, Localization.text("LEVEL_IDONTKNOW"))
                     label.color: "#475C98"
                     onClicked: levelCtl.SelectLevel("A1")
                 }
@@ -240,7 +240,7 @@ Item {
                 font.pixelSize: 62
                 font.bold: true
                 color: "#2EC4C7"
-                text: Localization.text("TEST_MANUAL_TITLE")
+                text: (Localization.language, Localization.text("TEST_MANUAL_TITLE"))
             }
             Image {
                 id: manualBg
@@ -255,7 +255,7 @@ Item {
                     wrapMode: Text.WordWrap
                     font.pixelSize: 44
                     color: NightMode.isNight() ? "#E8D6CB" : "#475C98"
-                    text: Localization.text("TEST_MANUAL_TEXT")
+                    text: (Localization.language, Localization.text("TEST_MANUAL_TEXT"))
                 }
             }
             Column {
@@ -283,7 +283,7 @@ Item {
                 y: 1580
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: ResourceImages.themed("btn_start_test")
-                text: Localization.text("TEST_MANUAL_START")
+                text: (Localization.language, Localization.text("TEST_MANUAL_START"))
                 onClicked: testCtl.StartTest()
             }
         }
@@ -307,7 +307,7 @@ Item {
                 font.pixelSize: 64
                 font.bold: true
                 color: "#2EC4C7"
-                text: Localization.text("TEST_RESULT_TITLE")
+                text: (Localization.language, Localization.text("TEST_RESULT_TITLE"))
             }
             Text { id: resultLevel; y: 440; anchors.horizontalCenter: parent.horizontalCenter; font.pixelSize: 110; font.bold: true }
             Text {
@@ -325,14 +325,14 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 40
-                text: Localization.text("TEST_RESULT_THANKS")
+                text: (Localization.language, Localization.text("TEST_RESULT_THANKS"))
             }
             ImageButton {
                 id: resultStart
                 objectName: "resultStart"
                 width: 700; height: 160; y: 1240
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: Localization.text("TEST_RESULT_START")
+                text: (Localization.language, Localization.text("TEST_RESULT_START"))
                 onClicked: testCtl.StartLearning()
             }
             ImageButton {
@@ -340,7 +340,7 @@ Item {
                 objectName: "resultAnswers"
                 width: 700; height: 160; y: 1440
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: Localization.text("TEST_RESULT_SHOW_ANSWERS")
+                text: (Localization.language, Localization.text("TEST_RESULT_SHOW_ANSWERS"))
                 label.color: "#5E2EBA"
                 onClicked: testCtl.ShowTestAnswers()
             }
@@ -350,7 +350,7 @@ Item {
                 y: 1680
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.pixelSize: 44
-                text: Localization.text("TEST_RESULT_REPEAT")
+                text: (Localization.language, Localization.text("TEST_RESULT_REPEAT"))
                 MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: testCtl.RepeatTest() }
             }
         }
@@ -382,7 +382,7 @@ Item {
                 font.pixelSize: 56
                 font.bold: true
                 color: "#2EC4C7"
-                text: Localization.text("TEST_ANSWERS_TITLE")
+                text: (Localization.language, Localization.text("TEST_ANSWERS_TITLE"))
             }
             Image {
                 id: answersPic
@@ -443,7 +443,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 80
             font.bold: true
-            text: Localization.text("REGISTER_LINE1")
+            text: (Localization.language, Localization.text("REGISTER_LINE1"))
         }
         Text {
             id: registerLine2
@@ -452,7 +452,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 44
-            text: Localization.text("REGISTER_LINE2")
+            text: (Localization.language, Localization.text("REGISTER_LINE2"))
         }
     }
     ProgressPopup { id: registerPopup; titleKey: "POPUP_REGISTER_TITLE"; descKey: "POPUP_REGISTER_DESC" }
