@@ -106,11 +106,6 @@ Item {
         }
     }
 
-    BtnTestAnswer { id: a1 }
-    BtnTestAnswer { id: a2 }
-    BtnTestAnswer { id: a3 }
-    BtnTestAnswer { id: a4 }
-
     FrameAnimation {
         running: screen.visible
         onTriggered: ctl.Tick(frameTime)
@@ -120,7 +115,13 @@ Item {
         id: ctl
         panel: screen
         wrap: wrapItem
-        answerList: [a1, a2, a3, a4]
+        // Declared in the list itself: Qt 6.4 cannot assign an array of ids to a typed list.
+        answerList: [
+            BtnTestAnswer { id: a1 },
+            BtnTestAnswer { id: a2 },
+            BtnTestAnswer { id: a3 },
+            BtnTestAnswer { id: a4 }
+        ]
         nextQuestionBtn: nextImage
         sentence: sentenceText
         totalQuestions: counterText

@@ -63,6 +63,7 @@ Item {
 
         ImageButton {
             id: startButton
+            objectName: "introStart"
             width: 700
             height: 160
             y: 1680

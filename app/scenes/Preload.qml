@@ -5,6 +5,7 @@ import Words.Platform
 // The splash scene: prepares the shared state, then hands over to "Intro".
 Item {
     id: root
+    objectName: "Preload"
     anchors.fill: parent
 
     Image {

@@ -1,0 +1,755 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name></name>
+    <message id="SPLASH_TITLE">
+        <source>Words</source>
+        <translation>Words</translation>
+    </message>
+    <message id="SPLASH_SUBTITLE">
+        <source>Learn English words every day</source>
+        <translation>Belajar perkataan Inggeris setiap hari</translation>
+    </message>
+    <message id="INTRO_TITLE_1">
+        <source>New words every day</source>
+        <translation>Perkataan baharu setiap hari</translation>
+    </message>
+    <message id="INTRO_DESC_1">
+        <source>Every day you get fresh words picked for your level.</source>
+        <translation>Setiap hari anda menerima perkataan baharu yang dipilih mengikut tahap anda.</translation>
+    </message>
+    <message id="INTRO_TITLE_2">
+        <source>Short lessons</source>
+        <translation>Pelajaran ringkas</translation>
+    </message>
+    <message id="INTRO_DESC_2">
+        <source>Learn each word with a picture, its sound and a translation in just a few minutes.</source>
+        <translation>Belajar setiap perkataan dengan gambar, sebutan dan terjemahan dalam beberapa minit sahaja.</translation>
+    </message>
+    <message id="INTRO_TITLE_3">
+        <source>Stay motivated</source>
+        <translation>Kekal bermotivasi</translation>
+    </message>
+    <message id="INTRO_DESC_3">
+        <source>Keep your streak, collect crowns and climb the leaderboard.</source>
+        <translation>Kekalkan rentetan anda, kumpul mahkota dan naik di papan pendahulu.</translation>
+    </message>
+    <message id="INTRO_TITLE_4">
+        <source>Your dictionaries</source>
+        <translation>Kamus anda</translation>
+    </message>
+    <message id="INTRO_DESC_4">
+        <source>Make your own dictionaries or pick one of the ready-made ones.</source>
+        <translation>Cipta kamus anda sendiri atau pilih kamus yang sedia ada.</translation>
+    </message>
+    <message id="INTRO_START">
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message id="LANGUAGE_TITLE">
+        <source>Choose your native language</source>
+        <translation>Pilih bahasa ibunda anda</translation>
+    </message>
+    <message id="LANGUAGE_CONTINUE">
+        <source>Continue</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="LANGUAGE_SKIP_TEST">
+        <source>I'm a beginner, skip the test</source>
+        <translation>Saya baru bermula, langkau ujian</translation>
+    </message>
+    <message id="LEVEL_TITLE">
+        <source>How well do you know English?</source>
+        <translation>Sejauh mana anda menguasai bahasa Inggeris?</translation>
+    </message>
+    <message id="LEVEL_BEGINNER">
+        <source>Beginner</source>
+        <translation>Permulaan</translation>
+    </message>
+    <message id="LEVEL_ELEMENTARY">
+        <source>Elementary</source>
+        <translation>Asas</translation>
+    </message>
+    <message id="LEVEL_INTERMEDIATE">
+        <source>Intermediate</source>
+        <translation>Pertengahan</translation>
+    </message>
+    <message id="LEVEL_ADVANCED">
+        <source>Advanced</source>
+        <translation>Mahir</translation>
+    </message>
+    <message id="LEVEL_IDONTKNOW">
+        <source>I don't know</source>
+        <translation>Saya tidak tahu</translation>
+    </message>
+    <message id="TEST_MANUAL_TITLE">
+        <source>Placement test</source>
+        <translation>Ujian penempatan</translation>
+    </message>
+    <message id="TEST_MANUAL_TEXT">
+        <source>20 questions.
+Pick the translation of the word in bold.
+You have 60 seconds for each question.</source>
+        <translation>20 soalan.
+Pilih terjemahan perkataan yang ditulis tebal.
+Anda ada 60 saat untuk setiap soalan.</translation>
+    </message>
+    <message id="TEST_MANUAL_START">
+        <source>Start the test</source>
+        <translation>Mulakan ujian</translation>
+    </message>
+    <message id="TEST_QUESTION_COUNTER">
+        <source>{question_id}/{total_questions}</source>
+        <translation>{question_id}/{total_questions}</translation>
+    </message>
+    <message id="TEST_NEXT">
+        <source>Next</source>
+        <translation>Seterusnya</translation>
+    </message>
+    <message id="TEST_LEAVE">
+        <source>Leave the test</source>
+        <translation>Tinggalkan ujian</translation>
+    </message>
+    <message id="TEST_CHOOSE_TRANSLATION">
+        <source>Choose the translation</source>
+        <translation>Pilih terjemahan</translation>
+    </message>
+    <message id="TEST_RESULT_TITLE">
+        <source>Test complete!</source>
+        <translation>Ujian selesai!</translation>
+    </message>
+    <message id="TEST_RESULT_LEVEL">
+        <source>Your English level is {level}</source>
+        <translation>Tahap bahasa Inggeris anda: {level}</translation>
+    </message>
+    <message id="TEST_RESULT_THANKS">
+        <source>Thank you! Your lessons will match your level.</source>
+        <translation>Terima kasih! Pelajaran anda akan disesuaikan dengan tahap anda.</translation>
+    </message>
+    <message id="TEST_RESULT_START">
+        <source>Start learning</source>
+        <translation>Mula belajar</translation>
+    </message>
+    <message id="TEST_RESULT_SHOW_ANSWERS">
+        <source>Show answers</source>
+        <translation>Tunjukkan jawapan</translation>
+    </message>
+    <message id="TEST_RESULT_REPEAT">
+        <source>Take the test again</source>
+        <translation>Ambil ujian semula</translation>
+    </message>
+    <message id="TEST_ANSWERS_TITLE">
+        <source>Your answers</source>
+        <translation>Jawapan anda</translation>
+    </message>
+    <message id="TEST_ANSWERS_MISTAKES">
+        <source>Mistakes: {total_mistakes} of {total_questions}</source>
+        <translation>Kesilapan: {total_mistakes} daripada {total_questions}</translation>
+    </message>
+    <message id="TEST_ANSWER_ID">
+        <source>{id}.</source>
+        <translation>{id}.</translation>
+    </message>
+    <message id="TEST_ANSWER_USER">
+        <source>Your answer: {user_answer}</source>
+        <translation>Jawapan anda: {user_answer}</translation>
+    </message>
+    <message id="TEST_ANSWER_CORRECT">
+        <source>Correct answer: {correct_answer}</source>
+        <translation>Jawapan betul: {correct_answer}</translation>
+    </message>
+    <message id="REGISTER_LINE1">
+        <source>Almost there!</source>
+        <translation>Hampir siap!</translation>
+    </message>
+    <message id="REGISTER_LINE2">
+        <source>We're setting up your profile. This takes just a moment.</source>
+        <translation>Kami sedang menyediakan profil anda. Ini hanya mengambil masa sebentar.</translation>
+    </message>
+    <message id="REGISTER_EMAIL_HINT">
+        <source>Your e-mail</source>
+        <translation>E-mel anda</translation>
+    </message>
+    <message id="REGISTER_CONTINUE">
+        <source>Continue</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="REGISTER_BACK">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="LOADER_LINE1">
+        <source>Preparing your words</source>
+        <translation>Menyediakan perkataan anda</translation>
+    </message>
+    <message id="LOADER_LINE2">
+        <source>This will only take a moment</source>
+        <translation>Ini hanya mengambil masa sebentar</translation>
+    </message>
+    <message id="POPUP_LOADING_TITLE">
+        <source>Loading words</source>
+        <translation>Memuatkan perkataan</translation>
+    </message>
+    <message id="POPUP_LOADING_DESC">
+        <source>Downloading pictures and sounds...</source>
+        <translation>Memuat turun gambar dan bunyi...</translation>
+    </message>
+    <message id="POPUP_REGISTER_TITLE">
+        <source>Creating your profile</source>
+        <translation>Mencipta profil anda</translation>
+    </message>
+    <message id="POPUP_REGISTER_DESC">
+        <source>Please wait a moment...</source>
+        <translation>Sila tunggu sebentar...</translation>
+    </message>
+    <message id="POPUP_RELOAD_TITLE">
+        <source>Rebuild exercises?</source>
+        <translation>Bina semula latihan?</translation>
+    </message>
+    <message id="POPUP_RELOAD_DESC">
+        <source>Today's exercises will be made again with your new settings.</source>
+        <translation>Latihan hari ini akan dibina semula dengan tetapan baharu anda.</translation>
+    </message>
+    <message id="POPUP_RELOAD_SAVE">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="POPUP_RELOAD_CANCEL">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="NOTICE_OFFLINE">
+        <source>No connection to the server. Tap to try again.</source>
+        <translation>Tiada sambungan ke pelayan. Ketik untuk cuba lagi.</translation>
+    </message>
+    <message id="NOTICE_NO_SPACE">
+        <source>Not enough space on the device. Free some space and tap to try again.</source>
+        <translation>Ruang pada peranti tidak mencukupi. Kosongkan sedikit ruang dan ketik untuk cuba lagi.</translation>
+    </message>
+    <message id="PROMO_TITLE">
+        <source>Your first lesson</source>
+        <translation>Pelajaran pertama anda</translation>
+    </message>
+    <message id="PROMO_TEXT">
+        <source>Your words for today are ready. Let's learn the first ones right now!</source>
+        <translation>Perkataan anda untuk hari ini sudah sedia. Jom belajar yang pertama sekarang juga!</translation>
+    </message>
+    <message id="PROMO_START">
+        <source>Let's go</source>
+        <translation>Jom</translation>
+    </message>
+    <message id="PROMO_LATER">
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message id="ADS_SPONSOR_TITLE">
+        <source>Sponsored video</source>
+        <translation>Video tajaan</translation>
+    </message>
+    <message id="ADS_SPONSOR_COUNTDOWN">
+        <source>Your reward in {seconds} s</source>
+        <translation>Ganjaran anda dalam {seconds} s</translation>
+    </message>
+    <message id="ADS_SPONSOR_CLOSE">
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="HOME_TODAY">
+        <source>Today's exercises</source>
+        <translation>Latihan hari ini</translation>
+    </message>
+    <message id="HOME_START">
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message id="HOME_EXERCISE_WORDS">
+        <source>{amount} words</source>
+        <translation>{amount} perkataan</translation>
+    </message>
+    <message id="LESSON_TITLE">
+        <source>Lesson</source>
+        <translation>Pelajaran</translation>
+    </message>
+    <message id="LESSON_BACK">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="IN_1_HOUR">
+        <source>in 1 hour</source>
+        <translation>dalam 1 jam</translation>
+    </message>
+    <message id="IN_2_HOUR">
+        <source>in 2 hours</source>
+        <translation>dalam 2 jam</translation>
+    </message>
+    <message id="IN_3_HOUR">
+        <source>in 3 hours</source>
+        <translation>dalam 3 jam</translation>
+    </message>
+    <message id="IN_4_HOUR">
+        <source>in 4 hours</source>
+        <translation>dalam 4 jam</translation>
+    </message>
+    <message id="NTF_FULL_ENERGY_TITLE">
+        <source>Your hearts are full!</source>
+        <translation>Hati anda sudah penuh!</translation>
+    </message>
+    <message id="NTF_FULL_ENERGY_TEXT">
+        <source>All five hearts are back. Time for a lesson!</source>
+        <translation>Kelima-lima hati sudah kembali. Masa untuk pelajaran!</translation>
+    </message>
+    <message id="NTF_NEW_EXERCISE_TITLE">
+        <source>New exercises are ready</source>
+        <translation>Latihan baharu sudah sedia</translation>
+    </message>
+    <message id="NTF_NEW_EXERCISE_TEXT">
+        <source>Today's new words are waiting for you.</source>
+        <translation>Perkataan baharu hari ini sedang menanti anda.</translation>
+    </message>
+    <message id="NTF_CONTINUE_PLAY_TITLE_EN">
+        <source>Time for English!</source>
+        <translation>Masa untuk bahasa Inggeris!</translation>
+    </message>
+    <message id="NTF_CONTINUE_PLAY_TEXT">
+        <source>A few minutes a day keep your words fresh. Let's practise!</source>
+        <translation>Beberapa minit sehari membuatkan perkataan anda terus segar. Jom berlatih!</translation>
+    </message>
+    <message id="TEST_BEGINNER_LOWER">
+        <source>beginner</source>
+        <translation>permulaan</translation>
+    </message>
+    <message id="TEST_BEGINNER_UCFIRST">
+        <source>Beginner</source>
+        <translation>Permulaan</translation>
+    </message>
+    <message id="TEST_ELEMENTARY_LOWER">
+        <source>elementary</source>
+        <translation>asas</translation>
+    </message>
+    <message id="TEST_ELEMENTARY_UCFIRST">
+        <source>Elementary</source>
+        <translation>Asas</translation>
+    </message>
+    <message id="TEST_INTERMEDIATE_LOWER">
+        <source>intermediate</source>
+        <translation>pertengahan</translation>
+    </message>
+    <message id="TEST_INTERMEDIATE_UCFIRST">
+        <source>Intermediate</source>
+        <translation>Pertengahan</translation>
+    </message>
+    <message id="TEST_ADVANCED_LOWER">
+        <source>advanced</source>
+        <translation>mahir</translation>
+    </message>
+    <message id="TEST_ADVANCED_UCFIRST">
+        <source>Advanced</source>
+        <translation>Mahir</translation>
+    </message>
+    <message id="TITLE_NEWWORD">
+        <source>New word</source>
+        <translation>Perkataan baharu</translation>
+    </message>
+    <message id="TITLE_CHOOSE">
+        <source>Choose the right word</source>
+        <translation>Pilih perkataan yang betul</translation>
+    </message>
+    <message id="TITLE_LISTENWORD">
+        <source>Listen and choose the translation</source>
+        <translation>Dengar dan pilih terjemahan</translation>
+    </message>
+    <message id="TITLE_DOYOU">
+        <source>Do you know this word?</source>
+        <translation>Adakah anda tahu perkataan ini?</translation>
+    </message>
+    <message id="TITLE_LISTENPHOTO">
+        <source>Listen and choose the picture</source>
+        <translation>Dengar dan pilih gambar</translation>
+    </message>
+    <message id="TITLE_FILL">
+        <source>Write the word</source>
+        <translation>Tulis perkataan</translation>
+    </message>
+    <message id="TITLE_CREATE">
+        <source>Build the word</source>
+        <translation>Bina perkataan</translation>
+    </message>
+    <message id="NEWQUESTIONMODE_GREAT">
+        <source>Great!</source>
+        <translation>Hebat!</translation>
+    </message>
+    <message id="NEWQUESTIONMODE_STUDY">
+        <source>Got it</source>
+        <translation>Faham</translation>
+    </message>
+    <message id="NEWQUESTIONMODE_FINISH">
+        <source>Finish</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="CHEERUP_GOOD_YOUAREAWESOME">
+        <source>You're awesome!</source>
+        <translation>Anda memang hebat!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_BEAUTIFUL">
+        <source>Beautiful!</source>
+        <translation>Cantik!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_GOODJOB">
+        <source>Good job!</source>
+        <translation>Kerja yang bagus!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_WHATA">
+        <source>What a result!</source>
+        <translation>Keputusan yang hebat!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_YOUDID">
+        <source>You did it!</source>
+        <translation>Anda berjaya!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_THATS">
+        <source>That's right!</source>
+        <translation>Betul tu!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_WELLDONE">
+        <source>Well done!</source>
+        <translation>Syabas!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_KEEPGOING">
+        <source>Keep going!</source>
+        <translation>Teruskan!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_KEEPPUSHING">
+        <source>Keep pushing!</source>
+        <translation>Jangan berhenti!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_OHYES">
+        <source>Oh yes!</source>
+        <translation>Oh ya!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_CONGRATULATIONS">
+        <source>Congratulations!</source>
+        <translation>Tahniah!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_THISONE">
+        <source>You nailed this one!</source>
+        <translation>Yang ini memang tepat!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_NOWORDS">
+        <source>No words, just wow!</source>
+        <translation>Tiada kata-kata, hanya wow!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_ILOVE">
+        <source>I love it!</source>
+        <translation>Saya suka!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_YOUARE">
+        <source>You're on fire!</source>
+        <translation>Anda sedang bersemangat!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_GOOD">
+        <source>Good!</source>
+        <translation>Bagus!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_EXCELLENT">
+        <source>Excellent!</source>
+        <translation>Cemerlang!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_RIGHTON">
+        <source>Right on!</source>
+        <translation>Tepat sekali!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_THATSAREAL">
+        <source>That's a real success!</source>
+        <translation>Ini kejayaan sebenar!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_YOUMASTERED">
+        <source>You've mastered it!</source>
+        <translation>Anda sudah menguasainya!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_ITSPERFECT">
+        <source>It's perfect!</source>
+        <translation>Sempurna!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_YOUAREFANTASTIC">
+        <source>You're fantastic!</source>
+        <translation>Anda luar biasa!</translation>
+    </message>
+    <message id="CHEERUP_GOOD_GREAT">
+        <source>Great!</source>
+        <translation>Hebat!</translation>
+    </message>
+    <message id="CHEERUP_BAD_WHATSTHEMATTER">
+        <source>What's the matter?</source>
+        <translation>Ada apa?</translation>
+    </message>
+    <message id="CHEERUP_BAD_WHATS_WRONG">
+        <source>What went wrong?</source>
+        <translation>Apa yang tak kena?</translation>
+    </message>
+    <message id="CHEERUP_BAD_AREYOUALL">
+        <source>Are you all right?</source>
+        <translation>Anda okey?</translation>
+    </message>
+    <message id="CHEERUP_BAD_YOULOOK">
+        <source>You look tired. Relax!</source>
+        <translation>Anda nampak letih. Berehatlah!</translation>
+    </message>
+    <message id="CHEERUP_BAD_CHEERUP">
+        <source>Cheer up!</source>
+        <translation>Ceriakan hati!</translation>
+    </message>
+    <message id="CHEERUP_BAD_CHINUP">
+        <source>Chin up!</source>
+        <translation>Angkat kepala!</translation>
+    </message>
+    <message id="CHEERUP_BAD_ITSNOTSO">
+        <source>It's not so bad!</source>
+        <translation>Tak teruk sangat!</translation>
+    </message>
+    <message id="CHEERUP_BAD_EVERYTHING">
+        <source>Everything will be fine!</source>
+        <translation>Semuanya akan baik-baik saja!</translation>
+    </message>
+    <message id="CHEERUP_BAD_LOOKON">
+        <source>Look on the bright side!</source>
+        <translation>Lihat dari sudut positif!</translation>
+    </message>
+    <message id="CHEERUP_BAD_ITSNOTTHE">
+        <source>It's not the end of the world!</source>
+        <translation>Bukannya kiamat!</translation>
+    </message>
+    <message id="CHEERUP_BAD_THATSOK">
+        <source>That's OK!</source>
+        <translation>Tak mengapa!</translation>
+    </message>
+    <message id="CHEERUP_BAD_ITHAPPENS">
+        <source>It happens!</source>
+        <translation>Perkara biasa!</translation>
+    </message>
+    <message id="CHEERUP_BAD_NOPROBLEM">
+        <source>No problem!</source>
+        <translation>Tiada masalah!</translation>
+    </message>
+    <message id="CHEERUP_BAD_DONTWORRY">
+        <source>Don't worry!</source>
+        <translation>Jangan risau!</translation>
+    </message>
+    <message id="CHEERUP_BAD_THATSALL">
+        <source>That's all right!</source>
+        <translation>Tak apa!</translation>
+    </message>
+    <message id="CHEERUP_BAD_NEVER">
+        <source>Never give up!</source>
+        <translation>Jangan pernah berputus asa!</translation>
+    </message>
+    <message id="CHEERUP_BAD_FORGET">
+        <source>Forget about it!</source>
+        <translation>Lupakan saja!</translation>
+    </message>
+    <message id="CHEERUP_BAD_NOHARM">
+        <source>No harm done!</source>
+        <translation>Tiada apa yang rosak!</translation>
+    </message>
+    <message id="CHEERUP_BAD_IQUITE">
+        <source>I quite understand.</source>
+        <translation>Saya faham.</translation>
+    </message>
+    <message id="CHEERUP_BAD_ITSALL">
+        <source>It's all part of learning!</source>
+        <translation>Ini sebahagian daripada belajar!</translation>
+    </message>
+    <message id="CHEERUP_BAD_ITSOK">
+        <source>It's OK!</source>
+        <translation>Okey saja!</translation>
+    </message>
+    <message id="MISC_DAY_MON">
+        <source>Mon</source>
+        <translation>Isn</translation>
+    </message>
+    <message id="MISC_DAY_TUE">
+        <source>Tue</source>
+        <translation>Sel</translation>
+    </message>
+    <message id="MISC_DAY_WED">
+        <source>Wed</source>
+        <translation>Rab</translation>
+    </message>
+    <message id="MISC_DAY_THU">
+        <source>Thu</source>
+        <translation>Kha</translation>
+    </message>
+    <message id="MISC_DAY_FRI">
+        <source>Fri</source>
+        <translation>Jum</translation>
+    </message>
+    <message id="MISC_DAY_SAT">
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message id="MISC_DAY_SUN">
+        <source>Sun</source>
+        <translation>Ahd</translation>
+    </message>
+    <message id="MISC_MONTH_JAN">
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message id="MISC_MONTH_FEB">
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message id="MISC_MONTH_MAR">
+        <source>Mar</source>
+        <translation>Mac</translation>
+    </message>
+    <message id="MISC_MONTH_APR">
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message id="MISC_MONTH_MAY">
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message id="MISC_MONTH_JUN">
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message id="MISC_MONTH_JUL">
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message id="MISC_MONTH_AUG">
+        <source>Aug</source>
+        <translation>Ogo</translation>
+    </message>
+    <message id="MISC_MONTH_SEP">
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message id="MISC_MONTH_OCT">
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message id="MISC_MONTH_NOV">
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message id="MISC_MONTH_DEC">
+        <source>Dec</source>
+        <translation>Dis</translation>
+    </message>
+    <message id="MISC_MONTH_JANUARY">
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message id="MISC_MONTH_FEBRUARY">
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message id="MISC_MONTH_MARCH">
+        <source>March</source>
+        <translation>Mac</translation>
+    </message>
+    <message id="MISC_MONTH_APRIL">
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message id="MISC_MONTH_MAY_FULL">
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message id="MISC_MONTH_JUNE">
+        <source>June</source>
+        <translation>Jun</translation>
+    </message>
+    <message id="MISC_MONTH_JULY">
+        <source>July</source>
+        <translation>Julai</translation>
+    </message>
+    <message id="MISC_MONTH_AUGUST">
+        <source>August</source>
+        <translation>Ogos</translation>
+    </message>
+    <message id="MISC_MONTH_SEPTEMBER">
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message id="MISC_MONTH_OCTOBER">
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message id="MISC_MONTH_NOVEMBER">
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message id="MISC_MONTH_DECEMBER">
+        <source>December</source>
+        <translation>Disember</translation>
+    </message>
+    <message id="GAME_EXERCSISEREPEAT">
+        <source>Repeat</source>
+        <translation>Ulang</translation>
+    </message>
+    <message id="GAME_TITLES_NEW_WORDS">
+        <source>New words</source>
+        <translation>Perkataan baharu</translation>
+    </message>
+    <message id="GAME_TITLES_INTERVAL_TEST">
+        <source>Interval test</source>
+        <translation>Ujian ulang kaji</translation>
+    </message>
+    <message id="GAME_TITLES_STRUGGLING_WORDS">
+        <source>Struggling words</source>
+        <translation>Perkataan sukar</translation>
+    </message>
+    <message id="GAME_TITLES_DICTIONARY_WORDS">
+        <source>Dictionary words</source>
+        <translation>Perkataan kamus</translation>
+    </message>
+    <message id="GAME_TITLES_POPULAR_WORDS">
+        <source>Popular words</source>
+        <translation>Perkataan popular</translation>
+    </message>
+    <message id="SETTINGS_VOICE_MALE">
+        <source>Male</source>
+        <translation>Lelaki</translation>
+    </message>
+    <message id="SETTINGS_VOICE_FEMALE">
+        <source>Female</source>
+        <translation>Perempuan</translation>
+    </message>
+    <message id="SETTINGS_VOICE_MIXED">
+        <source>Mixed</source>
+        <translation>Campuran</translation>
+    </message>
+    <message id="SETTINGS_PRONUNCIATION_British">
+        <source>British</source>
+        <translation>British</translation>
+    </message>
+    <message id="SETTINGS_PRONUNCIATION_US">
+        <source>American</source>
+        <translation>Amerika</translation>
+    </message>
+    <message id="SETTINGS_PRONUNCIATION_MIXED">
+        <source>Mixed</source>
+        <translation>Campuran</translation>
+    </message>
+    <message id="GAME_WORDS">
+        <source>words</source>
+        <translation>perkataan</translation>
+    </message>
+    <message id="WORDS">
+        <source>words</source>
+        <translation>perkataan</translation>
+    </message>
+    <message id="DICTIONARIES">
+        <source>dictionaries</source>
+        <translation>kamus</translation>
+    </message>
+    <message id="GAME_DICTIONARYNAME2">
+        <source>My dictionary</source>
+        <translation>Kamus saya</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,482 @@
+// The app's real scenes, offscreen, against the real word server on loopback over TLS: a new
+// learner from the introduction to the first lesson, a returning learner on later days, the
+// offline notice with its retry, the no-space notice, and the system languages that give English.
+
+#include "AppServices.h"
+#include "CoreState.h"
+#include "LocalAssets.h"
+#include "Player.h"
+#include "PreloadController.h"
+#include "SceneLoader.h"
+#include "StudyJob.h"
+#include "TimeFormat.h"
+#include "Vocabulary.h"
+#include "Words.h"
+#include "platform/Localization.h"
+#include "platform/QmlRegistration.h"
+#include "platform/Services.h"
+#include "platform/TaskScope.h"
+#include "platform/Tween.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <set>
+
+Q_IMPORT_QML_PLUGIN(startupPlugin)
+Q_IMPORT_QML_PLUGIN(lessonPlugin)
+Q_IMPORT_QML_PLUGIN(appPlugin)
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+QString Repo() { return QStringLiteral(WORDS_SOURCE_DIR); }
+
+// The word server as a child process, on a fixed port once it has one.
+class ServerProcess {
+public:
+    ServerProcess(QString data, QString media, QString tls) : m_data(data), m_media(media), m_tls(tls) {}
+    ~ServerProcess() { Stop(); }
+
+    bool Start()
+    {
+        m_process.setProgram(QStringLiteral(WORDSERVER_PATH));
+        m_process.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                                QString::number(m_port), QStringLiteral("--cert"), m_tls + QStringLiteral("/server.pem"),
+                                QStringLiteral("--key"), m_tls + QStringLiteral("/server.key"), QStringLiteral("--data"),
+                                m_data, QStringLiteral("--media"), m_media});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        static const QRegularExpression listening(QStringLiteral(":(\\d+)/edu"));
+        while (clock.elapsed() < 10000) {
+            if (!m_process.waitForReadyRead(200) && m_process.state() != QProcess::Running)
+                return false;
+            const QString line = QString::fromUtf8(m_process.readLine());
+            const auto match = listening.match(line);
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toInt();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+
+    QString Base() const { return QStringLiteral("https://127.0.0.1:%1/edu").arg(m_port); }
+
+private:
+    QProcess m_process;
+    QString m_data, m_media, m_tls;
+    int m_port = 0;
+};
+
+bool Run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(program, args);
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+class StartupFlowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_work;
+    QString m_data;
+    std::unique_ptr<ServerProcess> m_server;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QDateTime m_now;
+
+    QQuickWindow* Window() const { return qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0)); }
+
+    QQuickItem* Scene() const
+    {
+        auto* loader = Window()->findChild<QQuickItem*>(QStringLiteral("sceneLoader"));
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    QQuickItem* Find(const QString& name) const
+    {
+        QQuickItem* scene = Scene();
+        return scene ? scene->findChild<QQuickItem*>(name) : nullptr;
+    }
+
+    static bool Shown(const QQuickItem* item)
+    {
+        for (const QQuickItem* i = item; i; i = i->parentItem()) {
+            if (!i->isVisible() || i->opacity() <= 0.0)
+                return false;
+        }
+        return item != nullptr;
+    }
+
+    bool WaitForScene(const QString& name)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMs) {
+            QQuickItem* scene = Scene();
+            if (scene && scene->objectName() == name)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    bool WaitShown(const QString& name)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMs) {
+            if (Shown(Find(name)))
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    // A tap in the middle of an item, as a learner's finger gives it.
+    void Tap(QQuickItem* item)
+    {
+        QVERIFY2(item, "nothing to tap");
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::qWait(30);
+    }
+
+    void Shot(const QString& name)
+    {
+        QTest::qWait(60);
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        Window()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+    }
+
+    // Starts the app from its splash, as a new process would: the profile is read from the store.
+    void StartApp()
+    {
+        CoreState::ResetForTests();
+        AppServices::Wire();
+        Words::domain = m_server->Base();
+        Words::SetClock([this] { return m_now; });
+        SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
+        QVERIFY(WaitForScene(QStringLiteral("Preload")));
+        QVERIFY(WaitForScene(QStringLiteral("Intro")));
+    }
+
+    void ClearLearner()
+    {
+        Player::Store().DeleteAll();
+        QDir(m_data + QStringLiteral("/Assets")).removeRecursively();
+    }
+
+    // The words a new learner of this level gets on the first day, as the scheduler picks them.
+    static std::vector<int> FirstWordsOf(const QString& level)
+    {
+        const Profile saved = Player::profile;
+        Player::profile = Profile();
+        Words::SetLevel(level);
+        auto quota = Words::GetNewWordDownloadList(3);
+        std::vector<int> ids;
+        for (const VocabularyWord& w : Vocabulary::GetNewWords(quota))
+            ids.push_back(w.i);
+        Player::profile = saved;
+        return ids;
+    }
+
+    // Builds the server's media for the given words with the media tool.
+    bool BuildMedia(const std::vector<int>& ids, const QString& media)
+    {
+        QFile source(Repo() + QStringLiteral("/Resources/Vocabulary/en/en_vocabulary"));
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonArray all = QJsonDocument::fromJson(source.readAll()).object().value(QStringLiteral("list")).toArray();
+        const std::set<int> wanted(ids.begin(), ids.end());
+        QJsonArray subset;
+        for (const QJsonValue& w : all) {
+            if (wanted.count(w.toObject().value(QStringLiteral("i")).toInt()))
+                subset.append(w);
+        }
+        const QString path = m_work.filePath(QStringLiteral("vocabulary-subset"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(QJsonDocument(QJsonObject{{QStringLiteral("list"), subset}}).toJson(QJsonDocument::Compact));
+        out.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WORDS_VOCABULARY"), path);
+        return Run(QStringLiteral("bash"), {Repo() + QStringLiteral("/tools/media/build-media.sh"), media}, env);
+    }
+
+    // Intro pages -> language list -> the native language row.
+    void ChooseLanguage(const QString& code)
+    {
+        QVERIFY(WaitShown(QStringLiteral("hello")));
+        Tap(Find(QStringLiteral("introStart")));
+        QVERIFY(WaitShown(QStringLiteral("selectLanguage")));
+        Shot(QStringLiteral("02-language-list"));
+        QQuickItem* row = nullptr;
+        for (QObject* c : Find(QStringLiteral("selectLanguage"))->findChildren<QObject*>()) {
+            if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("LanguageController"))
+                && c->property("code").toString() == code)
+                row = qobject_cast<QQuickItem*>(c->parent());
+        }
+        QVERIFY2(row, "no row for the language");
+        Tap(row);
+        QTRY_COMPARE(Player::profile.native, code);
+    }
+
+    // Answers the visible placement question, right or wrong, and goes on.
+    void AnswerQuestion(bool right, int number)
+    {
+        QObject* screen = nullptr;
+        QElapsedTimer clock;
+        clock.start();
+        while (!screen && clock.elapsed() < kWaitMs) {
+            for (QObject* c : Find(QStringLiteral("questionsWrap"))->findChildren<QObject*>()) {
+                if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("TestQuestionController"))) {
+                    auto* panel = c->property("panel").value<QQuickItem*>();
+                    auto* wrap = c->property("wrap").value<QQuickItem*>();
+                    if (Shown(panel) && wrap && qFuzzyIsNull(wrap->x()))
+                        screen = c;
+                }
+            }
+            if (!screen)
+                QTest::qWait(20);
+        }
+        QVERIFY2(screen, "no question on screen");
+        QObject* pick = nullptr;
+        for (QObject* c : screen->parent()->findChildren<QObject*>()) {
+            if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("BtnTestAnswer"))
+                && c->property("isCorrect").toBool() == right && !pick)
+                pick = c;
+        }
+        QVERIFY(pick);
+        Tap(pick->property("bg").value<QQuickItem*>());
+        if (number == 1)
+            Shot(QStringLiteral("05-test-question"));
+        auto* next = screen->property("nextQuestionBtn").value<QQuickItem*>();
+        QTRY_VERIFY(Shown(next));
+        Tap(next);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        m_data = m_work.filePath(QStringLiteral("data"));
+        QDir().mkpath(m_data);
+        const QString tls = m_work.filePath(QStringLiteral("tls"));
+        QVERIFY(Run(QStringLiteral("bash"), {Repo() + QStringLiteral("/tools/make-local-tls.sh"), tls}));
+        const QString media = m_work.filePath(QStringLiteral("media"));
+
+        qputenv("WORDS_DATA_DIR", m_data.toUtf8());
+        qputenv("WORDS_SERVER_CA", (tls + QStringLiteral("/ca.pem")).toUtf8());
+        m_now = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        Words::SetClock([this] { return m_now; });
+        PreloadController::splashWaitMs = 300;
+        PreloadController::systemLanguageValue = [] { return 30; }; // Russian
+        Tween::SetDurationScale(0.1);
+
+        // Media of the first words of every level the test below can reach.
+        std::vector<int> ids;
+        for (const char* level : {"A1", "A2", "B1", "B2"}) {
+            for (int id : FirstWordsOf(QString::fromLatin1(level)))
+                ids.push_back(id);
+        }
+        QVERIFY(BuildMedia(ids, media));
+
+        m_server = std::make_unique<ServerProcess>(m_work.filePath(QStringLiteral("server")), media, tls);
+        QVERIFY(m_server->Start());
+        qputenv("WORDS_SERVER", m_server->Base().toUtf8());
+
+        AppServices::Start();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        RegisterPlatformQml(m_engine.get());
+        m_engine->load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
+        QVERIFY(Window());
+    }
+
+    void newLearnerReachesTheFirstLesson()
+    {
+        ClearLearner();
+        StartApp();
+        QCOMPARE(Services::Texts()->Language(), QStringLiteral("ru"));
+        Shot(QStringLiteral("01-intro"));
+        ChooseLanguage(QStringLiteral("ru"));
+        Shot(QStringLiteral("03-language-chosen"));
+        Tap(Find(QStringLiteral("languageContinue")));
+        QVERIFY(WaitShown(QStringLiteral("selectLevel")));
+        Shot(QStringLiteral("04-level"));
+        Tap(Find(QStringLiteral("level_B1_2")));
+        QVERIFY(WaitShown(QStringLiteral("testManual")));
+        Shot(QStringLiteral("04b-test-manual"));
+        Tap(Find(QStringLiteral("testStart")));
+
+        // 12 of 20 right: 60 %, level B1.
+        for (int q = 1; q <= 20; ++q)
+            AnswerQuestion(q <= 12, q);
+        QVERIFY(WaitShown(QStringLiteral("testResult")));
+        QCOMPARE(Player::profile.gameSettings.levelData.level, QStringLiteral("B1"));
+        Shot(QStringLiteral("06-test-result"));
+        Tap(Find(QStringLiteral("resultAnswers")));
+        QVERIFY(WaitShown(QStringLiteral("testAnswers")));
+        Shot(QStringLiteral("07-test-answers"));
+        Tap(Find(QStringLiteral("answersClose")));
+        QVERIFY(WaitShown(QStringLiteral("testResult")));
+        Tap(Find(QStringLiteral("resultStart")));
+
+        // Registration, then the daily load with its downloads, the promotion and the lesson.
+        QVERIFY(WaitShown(QStringLiteral("register")));
+        Shot(QStringLiteral("08-register"));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        Shot(QStringLiteral("09-game-loading"));
+        QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        Shot(QStringLiteral("10-first-lesson"));
+        QVERIFY(Player::profile.id > 0);
+        QVERIFY(!Player::GetGameFirstLaunchDate().isEmpty());
+        QCOMPARE(StudyJob::name, QStringLiteral("start_daily_exercise"));
+
+        // Every word of the first day is owned, its media built in or cached.
+        const std::vector<int> expected = FirstWordsOf(QStringLiteral("B1"));
+        QVERIFY(!expected.empty());
+        QCOMPARE(int(Player::profile.userWords.list.size()), int(expected.size()));
+        const QString folder = Player::profile.gameSettings.gamePronunciation + QLatin1Char('_')
+                               + Player::profile.gameSettings.gameVoice;
+        for (const LessonWord& w : Player::profile.userWords.list) {
+            if (Vocabulary::SearchWordById(w.i)->localFile == 1)
+                continue;
+            const QString name = QString::number(w.i);
+            QVERIFY2(LocalAssets::IsImageFileExists(name), qPrintable(name));
+            for (const QString& n : {name, name + QStringLiteral("-0"), name + QStringLiteral("-1")})
+                QVERIFY2(LocalAssets::IsAudioFileExists(n, folder), qPrintable(n));
+        }
+        QVERIFY(!Words::dailyExercises().exerciseList.empty());
+    }
+
+    void returningLearnerOnLaterDays()
+    {
+        // The next morning: the one-time timer repair runs, the day boundary moves 24 hours on.
+        m_now = m_now.addDays(1);
+        const int owned = int(Player::profile.userWords.list.size());
+        StartApp();
+        QVERIFY(WaitShown(QStringLiteral("hello")));
+        Tap(Find(QStringLiteral("introStart")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(WaitShown(QStringLiteral("home")));
+        Shot(QStringLiteral("11-returning-home"));
+        QCOMPARE(Player::Store().GetInt(QStringLiteral("apply_patch_time2"), 0), 1);
+        QCOMPARE(int(Player::profile.userWords.list.size()), owned);
+
+        // A day later the daily load runs again and the home panel follows.
+        m_now = m_now.addDays(1).addSecs(60);
+        StartApp();
+        QVERIFY(WaitShown(QStringLiteral("hello")));
+        Tap(Find(QStringLiteral("introStart")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(WaitShown(QStringLiteral("home")));
+        QVERIFY(Words::Now() < Player::GetApplicationTomorrow());
+        QCOMPARE(Player::profile.userStats.dailyStats.back().date, TimeFormat::FormatDate(m_now.date()));
+    }
+
+    void offlineNoticeRetriesRegistration()
+    {
+        ClearLearner();
+        StartApp();
+        ChooseLanguage(QStringLiteral("de"));
+        m_server->Stop();
+        Tap(Find(QStringLiteral("skipTest")));
+        QVERIFY(WaitShown(QStringLiteral("offlineNotice")));
+        Shot(QStringLiteral("12-offline-notice"));
+        QCOMPARE(Player::profile.id, 0);
+        const QString identity = Player::profile.email;
+        QVERIFY(m_server->Start());
+        QTest::qWait(300);
+        Tap(Find(QStringLiteral("offlineNotice")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(Player::profile.id > 0);
+        QCOMPARE(Player::profile.email, identity);
+        QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+    }
+
+    void noSpaceNoticeWhenTheCacheRefusesWrites()
+    {
+        ClearLearner();
+        // A file where the picture folder belongs: every picture write fails.
+        QDir().mkpath(m_data + QStringLiteral("/Assets/Resources"));
+        QFile blocker(m_data + QStringLiteral("/Assets/Resources/Imagesen"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        StartApp();
+        ChooseLanguage(QStringLiteral("ru"));
+        Tap(Find(QStringLiteral("languageContinue")));
+        QVERIFY(WaitShown(QStringLiteral("selectLevel")));
+        Tap(Find(QStringLiteral("level_B1_2")));
+        QVERIFY(WaitShown(QStringLiteral("testManual")));
+        Tap(Find(QStringLiteral("testStart")));
+        for (int q = 1; q <= 20; ++q)
+            AnswerQuestion(q <= 12, q);
+        QVERIFY(WaitShown(QStringLiteral("testResult")));
+        Tap(Find(QStringLiteral("resultStart")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(WaitShown(QStringLiteral("noSpaceNotice")));
+        Shot(QStringLiteral("13-no-space-notice"));
+        QVERIFY(Shown(Find(QStringLiteral("loadingPopup"))));
+        QFile::remove(m_data + QStringLiteral("/Assets/Resources/Imagesen"));
+    }
+
+    void germanAndSpanishDevicesGetEnglish_data()
+    {
+        QTest::addColumn<int>("systemLanguage");
+        QTest::newRow("German") << 15;
+        QTest::newRow("Spanish") << 34;
+    }
+
+    void germanAndSpanishDevicesGetEnglish()
+    {
+        QFETCH(int, systemLanguage);
+        ClearLearner();
+        PreloadController::systemLanguageValue = [systemLanguage] { return systemLanguage; };
+        Services::Texts()->SetLanguage(QStringLiteral("ru"));
+        StartApp();
+        QCOMPARE(Services::Texts()->Language(), QStringLiteral("en"));
+        Shot(QStringLiteral("14-intro-english-") + QString::number(systemLanguage));
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_server.reset();
+    }
+};
+
+QTEST_MAIN(StartupFlowTest)
+#include "StartupFlowTest.moc"
