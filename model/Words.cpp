@@ -129,6 +129,14 @@ const AppDictionary* findAppDictionary(int id)
     return nullptr;
 }
 
+// A lesson from the learner's words of one dictionary (none when the dictionary is missing):
+// repeat words (newFlag 0) or new ones (1), shuffled, up to the lesson size.
+template <typename D> void fillFromDictionary(const D* dictionary, int newFlag)
+{
+    Words::exerciseWordListIsLive = false;
+    fillFromPool(dictionary ? poolFromIds(dictionary->wordIds, newFlag) : std::vector<LessonWord>{}, lessonSize());
+}
+
 std::vector<LessonWord> learnerPool(int newFlag)
 {
     std::vector<LessonWord> pool;
@@ -461,30 +469,22 @@ void Words::PrepareRandomNewWords(int forceAmount)
 
 void Words::PrepareRandomUserDicRepeatWords()
 {
-    exerciseWordListIsLive = false;
-    const Dictionary* d = findUserDictionary(StudyJob::id);
-    fillFromPool(d ? poolFromIds(d->wordIds, 0) : std::vector<LessonWord>{}, lessonSize());
+    fillFromDictionary(findUserDictionary(StudyJob::id), 0);
 }
 
 void Words::PrepareRandomUserDicNewWords()
 {
-    exerciseWordListIsLive = false;
-    const Dictionary* d = findUserDictionary(StudyJob::id);
-    fillFromPool(d ? poolFromIds(d->wordIds, 1) : std::vector<LessonWord>{}, lessonSize());
+    fillFromDictionary(findUserDictionary(StudyJob::id), 1);
 }
 
 void Words::PrepareRandomAppDicRepeatWords()
 {
-    exerciseWordListIsLive = false;
-    const AppDictionary* d = findAppDictionary(StudyJob::id);
-    fillFromPool(d ? poolFromIds(d->wordIds, 0) : std::vector<LessonWord>{}, lessonSize());
+    fillFromDictionary(findAppDictionary(StudyJob::id), 0);
 }
 
 void Words::PrepareRandomAppDicNewWords()
 {
-    exerciseWordListIsLive = false;
-    const AppDictionary* d = findAppDictionary(StudyJob::id);
-    fillFromPool(d ? poolFromIds(d->wordIds, 1) : std::vector<LessonWord>{}, lessonSize());
+    fillFromDictionary(findAppDictionary(StudyJob::id), 1);
 }
 
 void Words::PrepareFixMistakeLessonWords()
