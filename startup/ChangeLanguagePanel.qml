@@ -1,5 +1,6 @@
 import QtQuick
 import Words.Platform
+import startup
 
 // The native-language list of the settings panel: a title, one row per language and Continue.
 // Hidden until the settings panel shows it; it rebuilds its rows each time it is shown.
