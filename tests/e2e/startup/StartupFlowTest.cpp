@@ -355,8 +355,11 @@ private slots:
         Tap(Find(QStringLiteral("resultStart")));
 
         // Registration, then the daily load with its downloads, the promotion and the lesson.
-        QVERIFY(WaitShown(QStringLiteral("register")));
-        Shot(QStringLiteral("08-register"));
+        // The registration panel may already be gone when the server answers at once.
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("register"))) || Scene()->objectName() == QLatin1String("Game"),
+                                 kWaitMs);
+        if (Shown(Find(QStringLiteral("register"))))
+            Shot(QStringLiteral("08-register"));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
         Shot(QStringLiteral("09-game-loading"));
         QVERIFY(WaitForScene(QStringLiteral("Lesson")));
