@@ -3,7 +3,7 @@
 # Resources/Images as u_flag_<language code>.svg, with the set's licence beside them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=${WORDS_NPM_CACHE:-$root/tools/node_modules-cache}
+work=${WORDS_NPM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/words-npm}
 mkdir -p "$work"
 if [ ! -d "$work/node_modules/flag-icons" ]; then
   (cd "$work" && npm install --no-save --silent flag-icons@7.5.0)

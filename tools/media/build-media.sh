@@ -5,7 +5,7 @@
 #   WORDS_VOCABULARY   the vocabulary JSON   (Resources/Vocabulary/en/en_vocabulary)
 #   WORDS_PICTURES     id, emoji, theme_emoji, theme_colour table (tools/content/pictures.tsv)
 #   WORDS_TWEMOJI_DIR  a folder of twemoji SVGs; otherwise @twemoji/svg is installed into
-#                      tools/node_modules-cache with npm
+#                      the npm cache folder (WORDS_NPM_CACHE, default ~/.cache/words-npm)
 #   WORDS_MEDIA_JOBS   parallel workers (nproc)
 # Reusable: a file is rebuilt only when it is missing or its inputs changed, and a run whose
 # inputs match the last complete run stops at once.
@@ -26,7 +26,7 @@ mkdir -p "$media"
 media="$(cd "$media" && pwd)"
 
 if [ -z "${WORDS_TWEMOJI_DIR:-}" ]; then
-  cache="$root/tools/node_modules-cache"
+  cache="${WORDS_NPM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/words-npm}"
   WORDS_TWEMOJI_DIR="$cache/node_modules/@twemoji/svg"
   if [ ! -f "$WORDS_TWEMOJI_DIR/1f34e.svg" ]; then
     echo "build-media: installing @twemoji/svg@$twemoji_version into $cache"
