@@ -2,6 +2,7 @@
 #include "platform/AppPaths.h"
 
 #include <QDebug>
+#include <QLockFile>
 
 // QSettings commits through QSaveFile (temporary file, fsync, rename) as long as atomic sync is
 // required, which is the default; it is set explicitly so a fallback to in-place writing never
@@ -12,8 +13,31 @@ IniPreferenceStore::IniPreferenceStore()
 {
 }
 
+namespace {
+
+// QSettings writes under "<file>.lock". A process killed while it was writing that lock leaves
+// an empty one, which QLockFile only takes for stale after 30 s: every save would block the
+// interface thread until then. A lock that names no owner is removed before the store opens;
+// one held by a live process is left alone.
+void RemoveOwnerlessLock(const QString& filePath)
+{
+    QLockFile lock(filePath + QStringLiteral(".lock"));
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return;
+    }
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app)) {
+        qWarning() << "preference store: removing a damaged lock file beside" << filePath;
+        lock.removeStaleLockFile();
+    }
+}
+
+} // namespace
+
 IniPreferenceStore::IniPreferenceStore(const QString& filePath)
-    : path_(filePath), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : path_(filePath), settings_((RemoveOwnerlessLock(filePath), std::make_unique<QSettings>(filePath, QSettings::IniFormat)))
 {
     settings_->setAtomicSyncRequired(true);
     if (settings_->status() != QSettings::NoError)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -78,8 +79,14 @@ TEST(IniPreferenceStore, KilledWriterKeepsOldOrNewValue)
         child.start(QStringLiteral(PREFS_WRITER), {file});
         ASSERT_TRUE(child.waitForStarted(5000));
         int acknowledged = lastSeen;
-        // Let it get going, then kill it at a random moment.
-        const int wait = 20 + int(QRandomGenerator::global()->bounded(60));
+        // Let it get going (its first write acknowledged, however slowly a busy machine starts
+        // it), then kill it at a random moment.
+        QElapsedTimer started;
+        started.start();
+        while (child.bytesAvailable() == 0 && started.elapsed() < 10000)
+            child.waitForReadyRead(50);
+        ASSERT_GT(child.bytesAvailable(), 0) << "round " << round;
+        const int wait = int(QRandomGenerator::global()->bounded(60));
         SpinFor(wait);
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished(5000);

@@ -54,7 +54,8 @@ TEST_F(TweenTest, SequenceRunsStepsAndCallbacksInOrder)
     QQuickItem a, b;
     QStringList order;
     Tween::Sequence()
-        .Append(Tween::Fade(&a, 0, 0.1).OnComplete([&] { order << "fade a"; }))
+        // Far apart, so a busy machine's coarse animation ticks cannot end both in one tick.
+        .Append(Tween::Fade(&a, 0, 0.4).OnComplete([&] { order << "fade a"; }))
         .Join(Tween::Fade(&b, 0, 0.05).OnComplete([&] { order << "fade b"; }))
         .AppendCallback([&] { order << "callback"; })
         .Append(Tween::MoveY(&a, 10, 0.05).OnComplete([&] { order << "move a"; }))
