@@ -39,7 +39,7 @@ bool Night() { return NightMode::IsNight(); }
 
 QString Themed(const QString& suffix)
 {
-    return (Night() ? QStringLiteral("Images/n_") : QStringLiteral("Images/d_")) + suffix;
+    return ResourceImages::ThemedName(suffix);
 }
 
 void SetImage(QObject* item, const QString& name)
