@@ -1,6 +1,6 @@
 #include "CameraController.h"
 
-#include "Player.h"
+#include "platform/NightMode.h"
 
 #include <QQmlEngine>
 
@@ -26,6 +26,5 @@ void Camera::SetBackground(const QColor& colour)
 
 void CameraController::SwitchDesign()
 {
-    const bool night = Player::IsOptionEnabled(QStringLiteral("nightmode")) == 1;
-    Camera::instance()->SetBackground(QColor(night ? QStringLiteral("#273241") : QStringLiteral("#F7F6FD")));
+    Camera::instance()->SetBackground(QColor(NightMode::Pick(QStringLiteral("#F7F6FD"), QStringLiteral("#273241"))));
 }

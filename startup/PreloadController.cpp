@@ -4,6 +4,7 @@
 #include "Breadcrumbs.h"
 #include "CameraController.h"
 #include "platform/Localization.h"
+#include "platform/NightMode.h"
 #include "Player.h"
 #include "platform/ResourceImages.h"
 #include "platform/RewardedAds.h"
@@ -72,14 +73,13 @@ void PreloadController::FixStats()
 
 void PreloadController::SwitchDesign()
 {
-    const bool night = Player::IsOptionEnabled(QStringLiteral("nightmode")) == 1;
-    auto pick = [night](const char* day, const char* nightValue) {
-        return QString::fromLatin1(night ? nightValue : day);
+    auto pick = [](const char* day, const char* night) {
+        return NightMode::Pick(QString::fromLatin1(day), QString::fromLatin1(night));
     };
     if (loader)
-        loader->setProperty("source", ResourceImages::Url(pick("Images/d_loader", "Images/n_loader")));
+        loader->setProperty("source", ResourceImages::Url(ResourceImages::ThemedName(QStringLiteral("loader"))));
     if (icon)
-        icon->setProperty("source", ResourceImages::Url(pick("Images/d_icon_loader", "Images/n_icon_loader")));
+        icon->setProperty("source", ResourceImages::Url(ResourceImages::ThemedName(QStringLiteral("icon_loader"))));
     if (line1)
         line1->setProperty("color", QColor(pick("#5120AE", "#119DA4")));
     if (line2)
