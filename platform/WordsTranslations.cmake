@@ -1,14 +1,14 @@
-# words_add_translations(<target> [TS_DIR <dir>] [OUTPUT_DIR <dir>])
-# Compiles every app_<code>.ts of TS_DIR (default: Resources/translations) into OUTPUT_DIR (default:
-# <build>/translations, the folder Localization looks in) with lrelease -idbased, before <target>
-# is built.
+# words_add_translations(<target> [TS_DIR <dir> | TS_FILES <files...>] [OUTPUT_DIR <dir>])
+# Compiles every app_<code>.ts of TS_DIR, or the listed TS_FILES (which the build may make), into
+# OUTPUT_DIR (default: <build>/translations, the folder Localization looks in) with
+# lrelease -idbased, before <target> is built.
+#
+# words_add_app_translations(<target>): the app's interface texts, tools/content/texts/<code>.tsv,
+# written as .ts files into the build folder and compiled the same way.
 set(WORDS_QM_OUTPUT_DIR "${CMAKE_BINARY_DIR}/translations" CACHE INTERNAL "Folder of the compiled .qm files")
 
 function(words_add_translations target)
-  cmake_parse_arguments(ARG "" "TS_DIR;OUTPUT_DIR" "" ${ARGN})
-  if(NOT ARG_TS_DIR)
-    get_filename_component(ARG_TS_DIR "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../Resources/translations" ABSOLUTE)
-  endif()
+  cmake_parse_arguments(ARG "" "TS_DIR;OUTPUT_DIR" "TS_FILES" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR "${WORDS_QM_OUTPUT_DIR}")
   endif()
@@ -18,7 +18,11 @@ function(words_add_translations target)
     find_program(_lrelease_path lrelease HINTS /usr/lib/qt6/bin REQUIRED)
     set(_lrelease ${_lrelease_path})
   endif()
-  file(GLOB _ts_files CONFIGURE_DEPENDS "${ARG_TS_DIR}/*.ts")
+  if(ARG_TS_FILES)
+    set(_ts_files ${ARG_TS_FILES})
+  else()
+    file(GLOB _ts_files CONFIGURE_DEPENDS "${ARG_TS_DIR}/*.ts")
+  endif()
   set(_qm_files)
   foreach(_ts ${_ts_files})
     get_filename_component(_name ${_ts} NAME_WE)
@@ -32,8 +36,30 @@ function(words_add_translations target)
       VERBATIM)
     list(APPEND _qm_files ${_qm})
   endforeach()
-  string(MD5 _hash "${ARG_TS_DIR}${ARG_OUTPUT_DIR}")
+  string(MD5 _hash "${ARG_TS_DIR}${ARG_TS_FILES}${ARG_OUTPUT_DIR}")
   string(SUBSTRING ${_hash} 0 8 _hash)
   add_custom_target(${target}_translations_${_hash} DEPENDS ${_qm_files})
   add_dependencies(${target} ${target}_translations_${_hash})
+endfunction()
+
+function(words_add_app_translations target)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_filename_component(_root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
+  file(GLOB _tsv CONFIGURE_DEPENDS "${_root}/tools/content/texts/*.tsv")
+  set(_ts_dir "${CMAKE_BINARY_DIR}/translations-ts")
+  set(_ts_files)
+  foreach(_text ${_tsv})
+    get_filename_component(_code ${_text} NAME_WE)
+    list(APPEND _ts_files "${_ts_dir}/app_${_code}.ts")
+  endforeach()
+  if(NOT _ts_files)
+    return()
+  endif()
+  add_custom_command(
+    OUTPUT ${_ts_files}
+    COMMAND ${Python3_EXECUTABLE} ${_root}/tools/content/build_texts.py ${_ts_dir}
+    DEPENDS ${_tsv} ${_root}/tools/content/build_texts.py
+    COMMENT "interface texts"
+    VERBATIM)
+  words_add_translations(${target} TS_FILES ${_ts_files})
 endfunction()

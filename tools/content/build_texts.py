@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Resources/translations/app_<code>.ts (id-based Qt translations) from
-tools/content/texts/<code>.tsv, one line per text: KEY <TAB> text.
+"""Writes app_<code>.ts (id-based Qt translations) into the folder given as the first argument
+(the build runs it) from tools/content/texts/<code>.tsv, one line per text: KEY <TAB> text.
 
 Named parameters are written {name} in the texts; a line break is written \\n.
 The English table is the reference: every other language must have the same keys.
@@ -10,7 +10,6 @@ from xml.sax.saxutils import escape
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SRC = os.path.join(ROOT, 'tools', 'content', 'texts')
-OUT = os.path.join(ROOT, 'Resources', 'translations')
 
 
 def read(path):
@@ -27,8 +26,11 @@ def read(path):
 
 
 def main():
+    if len(sys.argv) != 2:
+        sys.exit('usage: build_texts.py OUTPUT_DIR')
+    out = sys.argv[1]
     english = read(os.path.join(SRC, 'en.tsv'))
-    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(out, exist_ok=True)
     for name in sorted(os.listdir(SRC)):
         if not name.endswith('.tsv'):
             continue
@@ -37,7 +39,7 @@ def main():
         missing = [k for k in english if k not in texts]
         if missing:
             print(f'build_texts: {code} lacks {len(missing)} keys, e.g. {missing[:3]}', file=sys.stderr)
-        with open(os.path.join(OUT, f'app_{code}.ts'), 'w', encoding='utf-8') as f:
+        with open(os.path.join(out, f'app_{code}.ts'), 'w', encoding='utf-8') as f:
             f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
             f.write(f'<TS version="2.1" language="{code}">\n<context>\n    <name></name>\n')
             for key in english:
