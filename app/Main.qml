@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import startup
+import app
+import ui
 import Words.Platform
 
 // The one portrait window. Scenes are laid out on a 1080 x 1920 canvas that is scaled to fit.
@@ -10,7 +11,7 @@ Window {
     height: 720
     visible: true
     title: "Words"
-    color: Camera.background
+    color: Theme.background
 
     Item {
         id: canvas

@@ -7,6 +7,7 @@
 #include "SceneLoader.h"
 #include "StartupProbe.h"
 
+Q_IMPORT_QML_PLUGIN(uiPlugin)
 Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(lessonPlugin)
 Q_IMPORT_QML_PLUGIN(appPlugin)

@@ -1,7 +1,7 @@
 #include "LessonPreviewController.h"
 
 #include "LocalAssets.h"
-#include "SceneLoader.h"
+#include "ScreenController.h"
 #include "StudyJob.h"
 #include "Vocabulary.h"
 #include "Words.h"
@@ -44,7 +44,7 @@ void LessonPreviewController::Prepare()
 
 void LessonPreviewController::BackToGame()
 {
-    SceneLoader::instance()->LoadScene(QStringLiteral("Game"));
+    Ui::LoadScene(QStringLiteral("Game"));
 }
 
 QString LessonPreviewController::JobName() const

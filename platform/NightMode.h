@@ -1,15 +1,10 @@
 #pragma once
-#include <QObject>
-#include <QVariant>
-
 #include <functional>
 
-// The day/night switch of every screen's look (the option "nightmode").
-class NightMode : public QObject {
-    Q_OBJECT
+// The day/night switch of every screen's look (the option "nightmode"). Screens bind to the
+// reactive theme of the screen layer, which reads this switch.
+class NightMode {
 public:
-    explicit NightMode(QObject* parent = nullptr) : QObject(parent) {}
-
     // Player::IsOptionEnabled("nightmode") == 1.
     static bool IsNight();
     template <typename T>
@@ -19,10 +14,4 @@ public:
     }
     // Test hook: replaces the option read (empty restores it).
     static void SetSourceForTests(std::function<bool()> source);
-
-    Q_INVOKABLE bool isNight() const { return IsNight(); }
-    Q_INVOKABLE QVariant pick(const QVariant& dayValue, const QVariant& nightValue) const
-    {
-        return IsNight() ? nightValue : dayValue;
-    }
 };

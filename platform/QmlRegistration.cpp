@@ -1,7 +1,6 @@
 #include "platform/QmlRegistration.h"
 
 #include "platform/Localization.h"
-#include "platform/NightMode.h"
 #include "platform/ResourceImages.h"
 #include "platform/RewardedAds.h"
 #include "platform/Services.h"
@@ -12,9 +11,7 @@ void RegisterPlatformQml(QQmlEngine* engine)
 {
     static const char* uri = "Words.Platform";
     static ResourceImages images;
-    static NightMode night;
     qmlRegisterSingletonInstance(uri, 1, 0, "ResourceImages", &images);
-    qmlRegisterSingletonInstance(uri, 1, 0, "NightMode", &night);
     if (Localization* texts = Services::Texts()) {
         qmlRegisterSingletonInstance(uri, 1, 0, "Localization", texts);
         if (engine)

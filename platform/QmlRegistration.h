@@ -3,7 +3,7 @@
 class QQmlEngine;
 
 // Makes the platform singletons visible to QML under the module "Words.Platform" 1.0:
-// Localization (the installed Services::Texts()), ResourceImages, NightMode and, when the installed
+// Localization (the installed Services::Texts()), ResourceImages and, when the installed
 // ads are the sponsor-card stand-in, SponsorAds. Call once after the services are installed and
 // before the first QML file loads. The engine re-translates its bindings on a language switch.
 void RegisterPlatformQml(QQmlEngine* engine);

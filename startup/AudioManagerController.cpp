@@ -6,7 +6,7 @@
 #include "Vocabulary.h"
 #include "platform/AudioOutput.h"
 #include "platform/Services.h"
-#include "platform/Utility.h"
+#include "Utility.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -23,7 +23,6 @@ AudioManagerController::~AudioManagerController()
         DontDestroy::audioController = nullptr;
         created = false;
     }
-    m_sequence.Kill();
 }
 
 void AudioManagerController::Setup()
@@ -83,31 +82,28 @@ void AudioManagerController::MuteSound(bool muteStatus)
 }
 
 void AudioManagerController::playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
-                                             QObject* volumeIcon2, QObject* volumeIcon3, bool playSlowly)
+                                             bool playSlowly)
 {
-    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, volumeIcon2, volumeIcon3, playSlowly);
+    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, playSlowly);
 }
 
 void AudioManagerController::PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
-                                             const QString& folderPath, QObject* volumeIcon2, QObject* volumeIcon3,
-                                             bool playSlowly)
+                                             const QString& folderPath, bool playSlowly)
 {
     StopCurrentAudio();
     const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
     if (entry && entry->localFile == 1) {
         m_audioClip = BuiltInSounds::Load(QStringLiteral("Audio/") + folderPath + u'/' + audioFileName);
         if (m_audioClip)
-            PlayProcessedClip(*m_audioClip, volumeIcon2, volumeIcon3, playSlowly);
+            PlayProcessedClip(*m_audioClip, playSlowly);
         return;
     }
-    QPointer<QObject> icon2(volumeIcon2), icon3(volumeIcon3);
-    m_tasks.Start([this, audioFileName, folderPath, icon2, icon3, playSlowly] {
-        return LoadAudioFromFileIE(audioFileName, folderPath, icon2, icon3, playSlowly);
+    m_tasks.Start([this, audioFileName, folderPath, playSlowly] {
+        return LoadAudioFromFileIE(audioFileName, folderPath, playSlowly);
     });
 }
 
-QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, QPointer<QObject> icon2,
-                                                          QPointer<QObject> icon3, bool playSlowly)
+QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly)
 {
     m_loading = true;
     // The load completes on a later frame, as a file request does.
@@ -121,11 +117,10 @@ QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QStr
     if (!clip)
         co_return;
     m_audioClip = std::move(clip);
-    PlayProcessedClip(*m_audioClip, icon2, icon3, playSlowly);
+    PlayProcessedClip(*m_audioClip, playSlowly);
 }
 
-void AudioManagerController::PlayProcessedClip(AudioClip clip, QObject* volumeIcon2, QObject* volumeIcon3,
-                                               bool playSlowly)
+void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
 {
     AudioOutput* out = Services::Audio();
     if (!out || clip.samples.empty())
@@ -137,7 +132,7 @@ void AudioManagerController::PlayProcessedClip(AudioClip clip, QObject* volumeIc
     out->Play(clip);
     emit clipStarted(clip.name, clip.lengthSeconds());
     const int count = std::max(1, RoundHalfToEven(clip.lengthSeconds()));
-    AnimateVolumeIcons(count, volumeIcon2, volumeIcon3);
+    AnimateVolumeIcons(count);
 }
 
 void AudioManagerController::StopCurrentAudio()
@@ -146,25 +141,17 @@ void AudioManagerController::StopCurrentAudio()
     m_loading = false;
     if (AudioOutput* out = Services::Audio(); out && out->IsPlaying())
         out->Stop();
-    m_sequence.Kill();
-    m_sequence = Tween();
+    if (m_pulsing) {
+        m_pulsing = false;
+        emit volumeIconsStopped();
+    }
 }
 
-void AudioManagerController::AnimateVolumeIcons(int count, QObject* volumeIcon2, QObject* volumeIcon3)
+void AudioManagerController::AnimateVolumeIcons(int count)
 {
-    m_sequence.Kill();
     m_lastPulseCount = count;
-    Tween seq = Tween::Sequence();
-    if (volumeIcon2 && volumeIcon3) {
-        seq.Append(Tween::Fade(volumeIcon2, 0, 0.15, QStringLiteral("InSine")))
-            .Join(Tween::Fade(volumeIcon3, 0, 0.15, QStringLiteral("InSine")))
-            .Append(Tween::Fade(volumeIcon2, 1, 0.3, QStringLiteral("InQuint")))
-            .Append(Tween::Fade(volumeIcon3, 1, 0.3, QStringLiteral("InQuint")));
-    } else {
-        seq.AppendInterval(0.75);
-    }
-    seq.AppendInterval(0.1).SetLoops(count);
-    m_sequence = seq;
+    m_pulsing = true;
+    emit volumeIconsPulse(count);
 }
 
 AudioClip AudioManagerController::ProcessTempo(const AudioClip& clip, float tempoValue)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SoundPlayer.h"
 #include "platform/AudioClip.h"
 #include "platform/TaskScope.h"
-#include "platform/Tween.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +15,10 @@ struct LessonWord;
 
 // The app's one sound player, reached through DontDestroy::audioController. Plays on the
 // installed audio output (Services::Audio()); without one every operation is a no-op.
-class AudioManagerController : public QObject, public QQmlParserStatus {
+// A pronunciation asks the asking screen's speaker icon to pulse with volumeIconsPulse(count):
+// both waves `volumeIcon2` and `volumeIcon3` fade to 0 over 0.15 s (InSine), then each fades to 1
+// over 0.3 s (InQuint), then a 0.1 s pause, `count` times; volumeIconsStopped() ends it.
+class AudioManagerController : public QObject, public QQmlParserStatus, public SoundPlayer {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -31,24 +34,24 @@ public:
     // component is created in a scene; C++ callers run it themselves.
     void Setup();
 
-    Q_INVOKABLE void PlayBtnClickAudio();
-    Q_INVOKABLE void CorrectAnswerSound();
-    Q_INVOKABLE void WrongAnswerSound();
-    Q_INVOKABLE void PlayLessonOverAudio();
-    Q_INVOKABLE void MuteSound(bool muteStatus);
+    Q_INVOKABLE void PlayBtnClickAudio() override;
+    Q_INVOKABLE void CorrectAnswerSound() override;
+    Q_INVOKABLE void WrongAnswerSound() override;
+    Q_INVOKABLE void PlayLessonOverAudio() override;
+    Q_INVOKABLE void MuteSound(bool muteStatus) override;
     // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE".
     void PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName, const QString& folderPath,
-                         QObject* volumeIcon2, QObject* volumeIcon3, bool playSlowly);
+                         bool playSlowly) override;
     Q_INVOKABLE void playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
-                                     QObject* volumeIcon2, QObject* volumeIcon3, bool playSlowly);
-    Q_INVOKABLE void StopCurrentAudio();
+                                     bool playSlowly);
+    Q_INVOKABLE void StopCurrentAudio() override;
     static AudioClip ProcessTempo(const AudioClip& clip, float tempoValue);
 
     bool IsMuted() const;
     const std::optional<AudioClip>& audioClip() const { return m_audioClip; }
     // Repeat count of the last icon pulse (0 before any).
     int LastPulseCount() const { return m_lastPulseCount; }
-    bool IsPulsing() const { return m_sequence.IsActive(); }
+    bool IsPulsing() const { return m_pulsing; }
     bool IsLoading() const { return m_loading; }
 
     void classBegin() override {}
@@ -60,16 +63,17 @@ signals:
     void mutedChanged();
     // A clip was handed to the output (tests and the speaker icons follow it).
     void clipStarted(const QString& name, double lengthSeconds);
+    void volumeIconsPulse(int count);
+    void volumeIconsStopped();
 
 private:
     void PlayBuiltIn(const QString& path, std::optional<float> volume);
-    void PlayProcessedClip(AudioClip clip, QObject* volumeIcon2, QObject* volumeIcon3, bool playSlowly);
-    QCoro::Task<> LoadAudioFromFileIE(QString fileName, QString folder, QPointer<QObject> icon2,
-                                      QPointer<QObject> icon3, bool playSlowly);
-    void AnimateVolumeIcons(int count, QObject* volumeIcon2, QObject* volumeIcon3);
+    void PlayProcessedClip(AudioClip clip, bool playSlowly);
+    QCoro::Task<> LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly);
+    void AnimateVolumeIcons(int count);
 
     std::optional<AudioClip> m_audioClip;
-    Tween m_sequence;
+    bool m_pulsing = false;
     int m_lastPulseCount = 0;
     bool m_loading = false;
     TaskScope m_tasks;

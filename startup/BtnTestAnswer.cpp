@@ -3,7 +3,6 @@
 #include "ScreenController.h"
 #include "TestController.h"
 #include "TestQuestionController.h"
-#include "platform/Tween.h"
 
 void BtnTestAnswer::Set(int questionId, const QString& number, const QString& word, bool correct)
 {
@@ -11,9 +10,15 @@ void BtnTestAnswer::Set(int questionId, const QString& number, const QString& wo
     idText = number;
     wordText = word;
     isCorrect = correct;
-    Ui::SetText(idTxt, number);
-    Ui::SetText(wordTxt, word);
     emit changed();
+}
+
+void BtnTestAnswer::SetMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    emit markedChanged();
 }
 
 void BtnTestAnswer::MarkAnswer()
@@ -22,16 +27,14 @@ void BtnTestAnswer::MarkAnswer()
     if (answerList) {
         for (BtnTestAnswer* b : answerList->answerList)
             if (b)
-                Ui::SetImage(b->bg, Ui::Themed(QStringLiteral("wordanswer")));
+                b->SetMarked(false);
     }
-    Ui::SetImage(bg, Ui::Themed(QStringLiteral("testanswer_marked")));
+    SetMarked(true);
     if (testController && testQuestionId >= 0 && testQuestionId < testController->SheetSize()) {
         TestQuestion& q = testController->testData.list[testQuestionId];
         q.IsAnsweredCorrect = isCorrect;
         q.UserTranslation = wordText;
     }
-    if (nextButton) {
-        Ui::Show(nextButton);
-        Tween::Fade(nextButton, 1.0, 1.0, QStringLiteral("InQuint"));
-    }
+    if (answerList)
+        answerList->ShowNextButton();
 }

@@ -2,23 +2,22 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class TestController;
 class TestQuestionController;
 
-// One answer button of a placement question.
+// One answer button of a placement question: its number `id` and translation `word`; `marked`
+// while it is the learner's choice (the marked picture, else the plain one).
 class BtnTestAnswer : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* idLabel MEMBER idTxt)
-    Q_PROPERTY(QQuickItem* wordLabel MEMBER wordTxt)
+    QML_UNCREATABLE("answers belong to their question")
     Q_PROPERTY(QString idText READ IdText NOTIFY changed)
     Q_PROPERTY(QString wordText READ WordText NOTIFY changed)
     Q_PROPERTY(bool isCorrect READ IsCorrect NOTIFY changed)
+    Q_PROPERTY(bool marked READ IsMarked NOTIFY markedChanged)
 
 public:
     using QObject::QObject;
@@ -27,12 +26,8 @@ public:
     bool isCorrect = false;
     QString wordText;
     QString idText;
-    QQuickItem* bg = nullptr;
-    QQuickItem* idTxt = nullptr;
-    QQuickItem* wordTxt = nullptr;
     QPointer<TestController> testController;
     QPointer<TestQuestionController> answerList; // the question whose list holds this button
-    QQuickItem* nextButton = nullptr;
 
     void Set(int questionId, const QString& number, const QString& word, bool correct);
     Q_INVOKABLE void MarkAnswer();
@@ -40,7 +35,13 @@ public:
     QString WordText() const { return wordText; }
     QString IdText() const { return idText; }
     bool IsCorrect() const { return isCorrect; }
+    bool IsMarked() const { return m_marked; }
+    void SetMarked(bool marked);
 
 signals:
     void changed();
+    void markedChanged();
+
+private:
+    bool m_marked = false;
 };

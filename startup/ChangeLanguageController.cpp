@@ -2,7 +2,7 @@
 
 #include "LanguageController.h"
 #include "Player.h"
-#include "platform/Utility.h"
+#include "Utility.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -17,7 +17,7 @@ void ChangeLanguageController::SetSettingsController(QObject* settings)
 
 void ChangeLanguageController::OnShow()
 {
-    Utility::EnableSlowNavigation(m_panel.data(), 1.0f, 0.3f, 0.75f, 0.01f);
+    Utility::EnableSlowNavigation(this, 1.0f, 0.3f, 0.75f, 0.01f);
     DrawRows(false, [this](LanguageController* row) {
         Ui::Tap();
         SetLanguage(row->language.code);
@@ -39,5 +39,5 @@ void ChangeLanguageController::Continue()
     if (m_settingsController
         && !QMetaObject::invokeMethod(m_settingsController.data(), "DrawGameTranslation", Qt::DirectConnection))
         qWarning() << "ChangeLanguageController: the settings object has no DrawGameTranslation()";
-    Ui::Hide(m_panel);
+    Hide();
 }

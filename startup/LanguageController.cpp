@@ -1,22 +1,24 @@
 #include "LanguageController.h"
 
 #include "Player.h"
-
-QString LanguageController::PlainImage() { return Ui::Themed(QStringLiteral("btn_select_language")); }
-QString LanguageController::SelectedImage() { return Ui::Themed(QStringLiteral("btn_select_language_active")); }
+#include "ScreenController.h"
 
 void LanguageController::Start()
 {
-    Ui::SetImage(flag, QStringLiteral("Images/u_flag_") + language.code);
-    Ui::SetText(nativeVersion, language.nativeVersion);
-    Ui::SetText(enVersion, language.enVersion);
+    emit languageChanged();
     SwitchDesign();
 }
 
 void LanguageController::SwitchDesign()
 {
-    const bool selected = Player::profile.native == language.code && !skipBtnHightlight;
-    Ui::SetImage(bg, selected ? SelectedImage() : PlainImage());
-    Ui::SetColor(nativeVersion, Ui::Pick(QStringLiteral("#475C98"), QStringLiteral("#E8D6CB")));
-    Ui::SetColor(enVersion, QStringLiteral("#BCC5E3"));
+    Ui::SwitchDesign();
+    SetSelected(Player::profile.native == language.code && !skipBtnHightlight);
+}
+
+void LanguageController::SetSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
 }

@@ -7,62 +7,21 @@
 #include "platform/Localization.h"
 #include "platform/Services.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
-
 void LanguageListController::SetContinueEnabled(bool on)
 {
-    if (continueBtnBg)
-        continueBtnBg->setEnabled(on);
     if (m_continueEnabled != on) {
         m_continueEnabled = on;
         emit continueEnabledChanged();
     }
 }
 
-LanguageController* LanguageListController::MakeRow()
-{
-    if (!rowTemplate || !languageList)
-        return new LanguageController(this);
-    QQmlContext* context = rowTemplate->creationContext() ? rowTemplate->creationContext() : qmlContext(this);
-    QObject* object = rowTemplate->create(context);
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
-        return new LanguageController(this);
-    }
-    item->setParentItem(languageList);
-    item->setParent(languageList);
-    auto* row = item->property("controller").value<LanguageController*>();
-    if (!row) {
-        delete item;
-        return new LanguageController(this);
-    }
-    return row;
-}
-
 void LanguageListController::DrawRows(bool skipBtnHightlight, std::function<void(LanguageController*)> onTap)
 {
     SetContinueEnabled(false);
-    for (const QPointer<LanguageController>& row : std::as_const(m_rows)) {
-        if (!row)
-            continue;
-        // A row made from the template goes with its item; a bare row on its own.
-        if (row->Panel())
-            row->Panel()->deleteLater();
-        else
-            row->deleteLater();
-    }
+    const QList<QPointer<LanguageController>> old = m_rows;
     m_rows.clear();
-    if (languageList) {
-        for (QQuickItem* child : languageList->childItems()) {
-            // Gone from the layout at once, deleted on the next turn of the event loop.
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
-    }
     for (const Language& language : Languages::list()) {
-        LanguageController* row = MakeRow();
+        auto* row = new LanguageController(this);
         row->language = language;
         row->skipBtnHightlight = skipBtnHightlight;
         m_rows.append(row);
@@ -73,6 +32,20 @@ void LanguageListController::DrawRows(bool skipBtnHightlight, std::function<void
         });
         row->Start();
     }
+    emit rowsChanged();
+    // The old rows go once the screen has let go of them.
+    for (const QPointer<LanguageController>& row : old)
+        if (row)
+            row->deleteLater();
+}
+
+QList<QObject*> LanguageListController::RowObjects() const
+{
+    QList<QObject*> out;
+    for (const QPointer<LanguageController>& row : m_rows)
+        if (row)
+            out.append(row);
+    return out;
 }
 
 void LanguageListController::TapRow(int k)
@@ -91,18 +64,9 @@ void LanguageListController::ApplyNativeLanguage(const QString& code)
 
 void LanguageListController::MakeButtonActive(LanguageController* clicked)
 {
-    const QString plain = LanguageController::PlainImage();
     for (const QPointer<LanguageController>& row : std::as_const(m_rows))
         if (row)
-            Ui::SetImage(row->bg, plain);
+            row->SetSelected(false);
     if (clicked)
-        Ui::SetImage(clicked->bg, LanguageController::SelectedImage());
-}
-
-void LanguageListController::SwitchDesign()
-{
-    Ui::SetImage(continueBtnBg, Ui::Themed(QStringLiteral("btn_round")));
-    Ui::SetColor(bg, Ui::Pick(QStringLiteral("#F7F6FD"), QStringLiteral("#273241")));
-    Ui::SetColor(continueBtnTxt, Ui::Pick(QStringLiteral("#FFFFFF"), QStringLiteral("#E8D6CB")));
-    Ui::SetColor(selectLanguageTxt, Ui::Pick(QStringLiteral("#2EC4C7"), QStringLiteral("#119DA4")));
+        clicked->SetSelected(true);
 }

@@ -24,14 +24,6 @@ void LoadWordsController::OnShow()
     Ui::Crumb(QStringLiteral("libc 5"));
 }
 
-void LoadWordsController::SwitchDesign()
-{
-    Ui::SetImage(loader, Ui::Themed(QStringLiteral("loader")));
-    Ui::SetColor(bg, Ui::Pick(QStringLiteral("#F7F7FF"), QStringLiteral("#273241")));
-    Ui::SetColor(line1, Ui::Pick(QStringLiteral("#5120AE"), QStringLiteral("#119DA4")));
-    Ui::SetColor(line2, Ui::Pick(QStringLiteral("#475C98"), QStringLiteral("#E8D6CB")));
-}
-
 void LoadWordsController::LoadAppWords()
 {
     Ui::Crumb(QStringLiteral("libc 10"));
@@ -115,21 +107,22 @@ void LoadWordsController::StartDownloadLoop()
 
 void LoadWordsController::LoadGameScene()
 {
+    auto show = [](ScreenController* screen) {
+        if (screen)
+            screen->Show();
+    };
     if (isLoadedByExercises) {
-        Ui::Show(exercises);
+        show(exercises);
         return;
     }
-    Ui::Hide(m_panel);
-    if (!Player::GetGameFirstLaunchDate().isEmpty())
-        Ui::Show(home);
-    else
-        Ui::Show(promo);
+    Hide();
+    show(Player::GetGameFirstLaunchDate().isEmpty() ? promo : home);
 }
 
 void LoadWordsController::LoadWordsByExercises()
 {
     isLoadedByExercises = true;
-    Ui::Show(m_panel);
+    Show();
     LoadAppWords();
 }
 

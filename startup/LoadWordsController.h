@@ -11,7 +11,7 @@
 #include "PopupController.h"
 struct VocabularyWord;
 
-// The loader panel of "Game": the daily cycle (statistics roll-over, the day's new words and
+// The loader panel of "Game" (LoadWordsScreen.qml: `bg`, `loader`, `line1`, `line2`): the daily cycle (statistics roll-over, the day's new words and
 // their media download, the daily exercises, the day boundary) and the routing to the hub.
 class LoadWordsController : public ScreenController {
     Q_OBJECT
@@ -19,13 +19,9 @@ class LoadWordsController : public ScreenController {
     Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
     Q_PROPERTY(NoSpaceNoticeController* noSpaceNotice MEMBER noSpaceNotice)
     Q_PROPERTY(PopupLoadingWordsController* popupLoadingWordsController MEMBER popupLoadingWordsController)
-    Q_PROPERTY(QQuickItem* promo MEMBER promo)
-    Q_PROPERTY(QQuickItem* home MEMBER home)
-    Q_PROPERTY(QQuickItem* exercises MEMBER exercises)
-    Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* loader MEMBER loader)
-    Q_PROPERTY(QQuickItem* line1 MEMBER line1)
-    Q_PROPERTY(QQuickItem* line2 MEMBER line2)
+    Q_PROPERTY(ScreenController* promo MEMBER promo)
+    Q_PROPERTY(ScreenController* home MEMBER home)
+    Q_PROPERTY(ScreenController* exercises MEMBER exercises)
     Q_PROPERTY(bool isOfflineError READ IsOfflineError)
 
 public:
@@ -34,20 +30,16 @@ public:
     OfflineNoticeController* offlineNotice = nullptr;
     NoSpaceNoticeController* noSpaceNotice = nullptr;
     PopupLoadingWordsController* popupLoadingWordsController = nullptr;
-    QQuickItem* promo = nullptr;
-    QQuickItem* home = nullptr;
-    QQuickItem* exercises = nullptr;
-    QQuickItem* bg = nullptr;
-    QQuickItem* loader = nullptr;
-    QQuickItem* line1 = nullptr;
-    QQuickItem* line2 = nullptr;
+    ScreenController* promo = nullptr;
+    ScreenController* home = nullptr;
+    ScreenController* exercises = nullptr;
 
     bool isOfflineError = false;
     bool isLoadedByExercises = false;
     std::map<QString, int> newWordDownloadListByLvl;
 
     void OnShow() override;
-    Q_INVOKABLE void SwitchDesign();
+    Q_INVOKABLE void SwitchDesign() { Ui::SwitchDesign(); }
     Q_INVOKABLE void LoadAppWords();
     Q_INVOKABLE void LoadGameScene();
     Q_INVOKABLE void LoadWordsByExercises();

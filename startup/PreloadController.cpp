@@ -1,22 +1,18 @@
 #include "PreloadController.h"
 
+#include "ScreenController.h"
+
 #include "AppDictionaries.h"
 #include "Breadcrumbs.h"
-#include "CameraController.h"
 #include "platform/Localization.h"
-#include "platform/NightMode.h"
 #include "Player.h"
-#include "platform/ResourceImages.h"
 #include "platform/RewardedAds.h"
-#include "SceneLoader.h"
 #include "platform/Services.h"
 #include "StatsWindows.h"
 #include "SystemLanguage.h"
 #include "TimeFormat.h"
 #include "Vocabulary.h"
 #include "Words.h"
-
-#include <QColor>
 
 std::function<int()> PreloadController::systemLanguageValue = [] { return SystemLanguage::Value(); };
 int PreloadController::splashWaitMs = 3300;
@@ -71,26 +67,12 @@ void PreloadController::FixStats()
     StatsWindows::FixStats(Player::profile, Words::Now().date());
 }
 
-void PreloadController::SwitchDesign()
-{
-    auto pick = [](const char* day, const char* night) {
-        return NightMode::Pick(QString::fromLatin1(day), QString::fromLatin1(night));
-    };
-    if (loader)
-        loader->setProperty("source", ResourceImages::Url(ResourceImages::ThemedName(QStringLiteral("loader"))));
-    if (icon)
-        icon->setProperty("source", ResourceImages::Url(ResourceImages::ThemedName(QStringLiteral("icon_loader"))));
-    if (line1)
-        line1->setProperty("color", QColor(pick("#5120AE", "#119DA4")));
-    if (line2)
-        line2->setProperty("color", QColor(pick("#475C98", "#E8D6CB")));
-    Camera::instance()->SetBackground(QColor(pick("#F7F7FF", "#273241")));
-}
+void PreloadController::SwitchDesign() { Ui::SwitchDesign(); }
 
 QCoro::Task<> PreloadController::StartGameIE()
 {
     const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(splashWaitMs));
     if (!waited)
         co_return;
-    SceneLoader::instance()->LoadScene(QStringLiteral("Intro"));
+    Ui::LoadScene(QStringLiteral("Intro"));
 }

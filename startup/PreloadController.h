@@ -3,30 +3,20 @@
 #include "platform/TaskScope.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
 // The splash scene's screen: builds the catalogue, loads the profile and the vocabulary,
 // applies the one-time timer repair, starts the ads service, shows the day or night look
-// and after 3.3 s loads "Intro".
+// and after 3.3 s loads "Intro". Its screen (PreloadScreen.qml) holds `loader`, `icon`, `line1`,
+// `line2` and `mainCamera`, all bound to the theme.
 class PreloadController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* loader MEMBER loader)
-    Q_PROPERTY(QQuickItem* icon MEMBER icon)
-    Q_PROPERTY(QQuickItem* line1 MEMBER line1)
-    Q_PROPERTY(QQuickItem* line2 MEMBER line2)
 
 public:
     explicit PreloadController(QObject* parent = nullptr);
-
-    QPointer<QQuickItem> loader;
-    QPointer<QQuickItem> icon;
-    QPointer<QQuickItem> line1;
-    QPointer<QQuickItem> line2;
 
     // The start step, once per app start.
     Q_INVOKABLE void Start();

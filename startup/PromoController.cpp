@@ -12,15 +12,18 @@ void PromoController::OnShow()
     if (Player::LearnInstantly() == 1) {
         StartLesson();
     } else {
-        Ui::Hide(m_panel);
-        Ui::Show(home);
+        Hide();
+        if (home)
+            home->Show();
     }
 }
 
 void PromoController::StartLesson()
 {
     Words::SetRandomExerciseId();
-    Ui::Hide(m_panel);
-    Ui::BringToFront(fakeLessonCountdownScene);
-    Ui::Show(fakeLessonCountdownScene);
+    Hide();
+    if (fakeLessonCountdownScene) {
+        fakeLessonCountdownScene->BringToFront();
+        fakeLessonCountdownScene->Show();
+    }
 }

@@ -6,14 +6,14 @@
 class PromoController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* fakeLessonCountdownScene MEMBER fakeLessonCountdownScene)
-    Q_PROPERTY(QQuickItem* home MEMBER home)
+    Q_PROPERTY(ScreenController* fakeLessonCountdownScene MEMBER fakeLessonCountdownScene)
+    Q_PROPERTY(ScreenController* home MEMBER home)
 
 public:
     using ScreenController::ScreenController;
 
-    QQuickItem* fakeLessonCountdownScene = nullptr;
-    QQuickItem* home = nullptr;
+    ScreenController* fakeLessonCountdownScene = nullptr;
+    ScreenController* home = nullptr;
 
     void OnShow() override;
     Q_INVOKABLE void StartLesson();

@@ -5,7 +5,6 @@
 #include "Player.h"
 #include "PopupController.h"
 #include "RecordsJson.h"
-#include "SceneLoader.h"
 #include "Words.h"
 #include "platform/Services.h"
 
@@ -26,14 +25,6 @@ void RegisterController::OnShow()
         m_started = true;
         RegisterNewUserTemp();
     }
-}
-
-void RegisterController::SwitchDesign()
-{
-    Ui::SetImage(loader, Ui::Themed(QStringLiteral("loader")));
-    Ui::SetColor(bg, Ui::Pick(QStringLiteral("#F7F7FF"), QStringLiteral("#273241")));
-    Ui::SetColor(line1, Ui::Pick(QStringLiteral("#5120AE"), QStringLiteral("#119DA4")));
-    Ui::SetColor(line2, Ui::Pick(QStringLiteral("#475C98"), QStringLiteral("#E8D6CB")));
 }
 
 QString RegisterController::GenerateUserId(int size)
@@ -67,10 +58,11 @@ void RegisterController::RegisterNewUserTemp()
 void RegisterController::RegisterNewUser()
 {
     Ui::Tap();
-    if (emailInputField)
-        Player::profile.email = emailInputField->property("text").toString();
-    if (continueBtn)
-        continueBtn->setEnabled(false);
+    Player::profile.email = emailInputField;
+    if (m_continueEnabled) {
+        m_continueEnabled = false;
+        emit continueBtnEnabledChanged();
+    }
     if (popupRegisterNewUserController)
         popupRegisterNewUserController->ShowPopup();
     StartRequest();
@@ -78,15 +70,15 @@ void RegisterController::RegisterNewUser()
 
 void RegisterController::EnableInputField()
 {
-    if (emailInputField)
-        emailInputField->forceActiveFocus();
+    emit inputFieldEnabled();
 }
 
 void RegisterController::GoBack()
 {
     Ui::Tap();
-    Ui::Show(selectLanguage);
-    Ui::Hide(m_panel);
+    if (selectLanguage)
+        selectLanguage->Show();
+    Hide();
 }
 
 bool RegisterController::IsValidEmail(const QString& email)
@@ -153,7 +145,7 @@ QCoro::Task<> RegisterController::RegisterNewUserIE()
     }
     Player::profile.id = *id;
     emit registered(*id);
-    SceneLoader::instance()->LoadScene(QStringLiteral("Game"));
+    Ui::LoadScene(QStringLiteral("Game"));
     Progress(99);
 }
 

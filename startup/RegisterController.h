@@ -9,35 +9,28 @@
 #include "PopupController.h"
 
 // The registration panel: a generated user id, the pronunciation variant, the new profile posted
-// to the word server, the server's numeric id stored, then "Game".
+// to the word server, the server's numeric id stored, then "Game" (RegisterScreen.qml: `bg`,
+// `loader`, `line1`, `line2`). A panel with a typed address binds its field's text to
+// `emailInputField` and its button's enabled state to `continueBtnEnabled`.
 class RegisterController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
-    Q_PROPERTY(QQuickItem* selectLanguage MEMBER selectLanguage)
-    Q_PROPERTY(QQuickItem* emailInputField MEMBER emailInputField)
-    Q_PROPERTY(QQuickItem* continueBtn MEMBER continueBtn)
+    Q_PROPERTY(ScreenController* selectLanguage MEMBER selectLanguage)
+    Q_PROPERTY(QString emailInputField MEMBER emailInputField)
+    Q_PROPERTY(bool continueBtnEnabled READ ContinueBtnEnabled NOTIFY continueBtnEnabledChanged)
     Q_PROPERTY(PopupRegisterNewUserController* popupRegisterNewUserController MEMBER popupRegisterNewUserController)
-    Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* loader MEMBER loader)
-    Q_PROPERTY(QQuickItem* line1 MEMBER line1)
-    Q_PROPERTY(QQuickItem* line2 MEMBER line2)
 
 public:
     explicit RegisterController(QObject* parent = nullptr);
 
     OfflineNoticeController* offlineNotice = nullptr;
-    QQuickItem* selectLanguage = nullptr;
-    QQuickItem* emailInputField = nullptr;
-    QQuickItem* continueBtn = nullptr;
+    ScreenController* selectLanguage = nullptr;
+    QString emailInputField;
     PopupRegisterNewUserController* popupRegisterNewUserController = nullptr;
-    QQuickItem* bg = nullptr;
-    QQuickItem* loader = nullptr;
-    QQuickItem* line1 = nullptr;
-    QQuickItem* line2 = nullptr;
 
     void OnShow() override;
-    Q_INVOKABLE void SwitchDesign();
+    Q_INVOKABLE void SwitchDesign() { Ui::SwitchDesign(); }
     Q_INVOKABLE void RegisterNewUserTemp();
     Q_INVOKABLE void RegisterNewUser();
     Q_INVOKABLE void EnableInputField();
@@ -53,9 +46,13 @@ public:
     static int registerTimeoutMs;
 
     bool IsRequestRunning() const { return m_running; }
+    bool ContinueBtnEnabled() const { return m_continueEnabled; }
 
 signals:
     void registered(int id);
+    void continueBtnEnabledChanged();
+    // Asks the screen to select the e-mail field and open typing.
+    void inputFieldEnabled();
 
 private:
     void StartRequest();
@@ -63,6 +60,7 @@ private:
     void Progress(int value);
 
     bool m_started = false;
+    bool m_continueEnabled = true;
     bool m_running = false;
     TaskScope m_tasks;
 };

@@ -48,15 +48,16 @@ void SelectLanguageController::Continue()
 
 void SelectLanguageController::ContinueWithTest()
 {
-    Ui::Hide(m_panel);
+    Hide();
     if (testController)
         testController->CheckLanguageLevel();
 }
 
 void SelectLanguageController::SkipTestContinue()
 {
-    Ui::Hide(m_panel);
+    Hide();
     if (testController)
         testController->SaveTestResult(QStringLiteral("A1"));
-    Ui::Show(registerFakeEmail);
+    if (registerFakeEmail)
+        registerFakeEmail->Show();
 }

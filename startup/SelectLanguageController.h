@@ -9,13 +9,13 @@ class SelectLanguageController : public LanguageListController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TestController* testController MEMBER testController)
-    Q_PROPERTY(QQuickItem* registerFakeEmail MEMBER registerFakeEmail)
+    Q_PROPERTY(ScreenController* registerFakeEmail MEMBER registerFakeEmail)
 
 public:
     using LanguageListController::LanguageListController;
 
     TestController* testController = nullptr;
-    QQuickItem* registerFakeEmail = nullptr;
+    ScreenController* registerFakeEmail = nullptr;
 
     void OnShow() override;
     Q_INVOKABLE void DrawLanguageList();

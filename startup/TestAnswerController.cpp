@@ -1,10 +1,14 @@
 #include "TestAnswerController.h"
 
+#include "ScreenController.h"
 #include "TestQuestionController.h"
+#include "Theme.h"
 
-QString TestAnswerController::Colored(const QString& hex, const QString& text)
+QString TestAnswerController::Colored(bool right, const QString& text)
 {
-    return QStringLiteral("<font color=\"%1\">").arg(hex) + text.toHtmlEscaped() + QStringLiteral("</font>");
+    const QColor colour = right ? Theme::instance()->AnswerRight() : Theme::instance()->AnswerWrong();
+    return QStringLiteral("<font color=\"%1\">").arg(colour.name(QColor::HexRgb).toUpper()) + text.toHtmlEscaped()
+        + QStringLiteral("</font>");
 }
 
 void TestAnswerController::Start()
@@ -13,13 +17,8 @@ void TestAnswerController::Start()
     m_id = Ui::Tr(QStringLiteral("TEST_ANSWER_ID"), {{QStringLiteral("id"), q.Id + 1}});
     m_body = TestQuestionController::Emphasize(q.Sentence, q.TestWord);
     m_user = Ui::Tr(QStringLiteral("TEST_ANSWER_USER"),
-                    {{QStringLiteral("user_answer"),
-                      Colored(q.IsAnsweredCorrect ? QStringLiteral("#4C8577") : QStringLiteral("#9F4A54"),
-                              q.UserTranslation)}});
+                    {{QStringLiteral("user_answer"), Colored(q.IsAnsweredCorrect, q.UserTranslation)}});
     m_correct = Ui::Tr(QStringLiteral("TEST_ANSWER_CORRECT"),
-                       {{QStringLiteral("correct_answer"), Colored(QStringLiteral("#4C8577"), q.CorrectTranslation)}});
-    Ui::SetText(idTxt, m_id);
-    Ui::SetText(body, m_body);
-    Ui::SetText(userAnswer, m_user);
-    Ui::SetText(correctAnswer, m_correct);
+                       {{QStringLiteral("correct_answer"), Colored(true, q.CorrectTranslation)}});
+    emit textsChanged();
 }

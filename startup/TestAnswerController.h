@@ -1,22 +1,26 @@
 #pragma once
 
 #include "Records.h"
-#include "ScreenController.h"
 
-// One row of the answer review.
-class TestAnswerController : public ScreenController {
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// One row of the answer review (TestAnswerRow.qml: `id`, `body`, `userAnswer`, `correctAnswer`).
+// The answers are marked up in the theme's right and wrong colours.
+class TestAnswerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* idLabel MEMBER idTxt)
-    Q_PROPERTY(QQuickItem* body MEMBER body)
-    Q_PROPERTY(QQuickItem* userAnswer MEMBER userAnswer)
-    Q_PROPERTY(QQuickItem* correctAnswer MEMBER correctAnswer)
+    QML_UNCREATABLE("rows are made by the answer review")
+    Q_PROPERTY(QString idText READ IdText NOTIFY textsChanged)
+    Q_PROPERTY(QString body READ BodyText NOTIFY textsChanged)
+    Q_PROPERTY(QString userAnswer READ UserAnswerText NOTIFY textsChanged)
+    Q_PROPERTY(QString correctAnswer READ CorrectAnswerText NOTIFY textsChanged)
 
 public:
-    using ScreenController::ScreenController;
+    using QObject::QObject;
 
     TestQuestion testQuestion;
-    QQuickItem *idTxt = nullptr, *body = nullptr, *userAnswer = nullptr, *correctAnswer = nullptr;
 
     // The row's start step, once its question is set.
     void Start();
@@ -25,7 +29,11 @@ public:
     QString UserAnswerText() const { return m_user; }
     QString CorrectAnswerText() const { return m_correct; }
 
-    static QString Colored(const QString& hex, const QString& text);
+    // The text, escaped, in the theme's right or wrong colour.
+    static QString Colored(bool right, const QString& text);
+
+signals:
+    void textsChanged();
 
 private:
     QString m_id, m_body, m_user, m_correct;

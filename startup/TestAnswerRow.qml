@@ -1,10 +1,11 @@
 import QtQuick
 import startup
+import ui
 
 // One row of the answer review.
 Item {
     id: row
-    property TestAnswerController controller: ctl
+    required property TestAnswerController modelData
     width: 960
     height: column.height + 50
 
@@ -13,7 +14,7 @@ Item {
         anchors.topMargin: 10
         anchors.bottomMargin: 10
         radius: 28
-        color: "#FFFFFF"
+        color: Theme.card
         opacity: 0.9
     }
     Column {
@@ -24,24 +25,28 @@ Item {
         Row {
             spacing: 14
             width: parent.width
-            Text { id: idText; font.pixelSize: 40; font.bold: true; color: "#475C98" }
+            Text { objectName: "id"; font.pixelSize: 40; font.bold: true; color: Theme.ink; text: row.modelData.idText }
             Text {
-                id: bodyText
+                objectName: "body"
                 width: parent.width - 90
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 font.pixelSize: 40
-                color: "#475C98"
+                color: Theme.ink
+                text: row.modelData.body
             }
         }
-        Text { id: userText; width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText; font.pixelSize: 36; color: "#475C98" }
-        Text { id: correctText; width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText; font.pixelSize: 36; color: "#475C98" }
-    }
-    TestAnswerController {
-        id: ctl
-        idLabel: idText
-        body: bodyText
-        userAnswer: userText
-        correctAnswer: correctText
+        Text {
+            objectName: "userAnswer"
+            width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText
+            font.pixelSize: 36; color: Theme.ink
+            text: row.modelData.userAnswer
+        }
+        Text {
+            objectName: "correctAnswer"
+            width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText
+            font.pixelSize: 36; color: Theme.ink
+            text: row.modelData.correctAnswer
+        }
     }
 }

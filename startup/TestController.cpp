@@ -4,11 +4,7 @@
 #include "TestQuestionController.h"
 #include "Vocabulary.h"
 #include "Words.h"
-#include "platform/Tween.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 const std::vector<std::vector<int>>& TestController::Pools()
 {
@@ -21,10 +17,16 @@ const std::vector<std::vector<int>>& TestController::Pools()
     return pools;
 }
 
+TestController::TestController(QObject* parent)
+    : ScreenController(parent), m_testManual(new ScreenController(this)), m_questionsWrap(new ScreenController(this))
+{
+}
+
 void TestController::CheckLanguageLevel()
 {
-    Ui::Show(m_panel);
-    Ui::Show(selectLevel);
+    Show();
+    if (selectLevel)
+        selectLevel->Show();
 }
 
 void TestController::CreateTestData()
@@ -53,9 +55,10 @@ void TestController::CreateTestData()
 void TestController::ShowTestManual()
 {
     currentWordKey = 0;
+    emit currentWordKeyChanged();
     CreateTestData();
-    Ui::Show(testManual);
-    Ui::SlowNavigation(testManual);
+    m_testManual->Show();
+    Ui::SlowNavigation(m_testManual);
     PreloadNewQuestion();
 }
 
@@ -66,37 +69,16 @@ TestQuestion TestController::GetNewTestQuestion() const
     return testData.list[currentWordKey];
 }
 
-TestQuestionController* TestController::MakeQuestion()
-{
-    if (questionTemplate && questionsWrap) {
-        QQmlContext* context = questionTemplate->creationContext() ? questionTemplate->creationContext()
-                                                                   : qmlContext(this);
-        QObject* object = questionTemplate->beginCreate(context);
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->setVisible(false);
-            item->setParentItem(questionsWrap);
-            item->setParent(questionsWrap);
-            questionTemplate->completeCreate();
-            if (auto* q = item->property("controller").value<TestQuestionController*>())
-                return q;
-            delete item;
-        } else if (object) {
-            questionTemplate->completeCreate();
-            delete object;
-        }
-    }
-    return new TestQuestionController(this);
-}
-
 void TestController::PreloadNewQuestion()
 {
     testQuestion = GetNewTestQuestion();
-    TestQuestionController* q = MakeQuestion();
+    auto* q = new TestQuestionController(this);
     q->testController = this;
-    Ui::BringToFront(q->Panel());
+    q->BringToFront();
     q->testQuestion = testQuestion;
     q->PreloadQuestionMode();
     ++currentWordKey;
+    emit currentWordKeyChanged();
     questionMode = q;
     emit questionPreloaded(q);
 }
@@ -104,17 +86,12 @@ void TestController::PreloadNewQuestion()
 void TestController::StartTest()
 {
     Ui::Tap();
-    if (testManual) {
-        QPointer<QQuickItem> manual(testManual);
-        Tween::MoveX(testManual, -1600, 0.5, QStringLiteral("InOutCubic")).OnComplete([manual] {
-            Ui::Hide(manual);
-            if (manual)
-                Tween::MoveX(manual, 0, 0.01);
-        });
-    }
-    Ui::Show(questionsWrap);
+    emit testManualSlideOut();
+    m_questionsWrap->Show();
     PlayNewQuestion();
 }
+
+void TestController::TestManualSlideOutFinished() { m_testManual->Hide(); }
 
 void TestController::PlayNewQuestion()
 {
@@ -156,34 +133,43 @@ void TestController::SetAsBeginner()
 void TestController::StartLearning()
 {
     Ui::Tap();
-    Ui::Hide(m_panel);
-    Ui::Show(registerFakeEmail);
+    Hide();
+    if (registerFakeEmail)
+        registerFakeEmail->Show();
     Ui::Crumb(QStringLiteral("libc 3"));
 }
 
+namespace {
+void Toggle(ScreenController* screen, bool shown)
+{
+    if (screen)
+        screen->SetShown(shown);
+}
+} // namespace
+
 void TestController::ShowTestResult()
 {
-    Ui::Hide(questionsWrap);
-    Ui::Show(testResult);
+    m_questionsWrap->Hide();
+    Toggle(testResult, true);
 }
 
 void TestController::ShowTestAnswers()
 {
     Ui::Tap();
-    Ui::Hide(testResult);
-    Ui::Show(testAnswers);
+    Toggle(testResult, false);
+    Toggle(testAnswers, true);
 }
 
 void TestController::RepeatTest()
 {
     Ui::Tap();
-    Ui::Hide(testResult);
+    Toggle(testResult, false);
     ShowTestManual();
 }
 
 void TestController::CloseTestAnswers()
 {
     Ui::Tap();
-    Ui::Hide(testAnswers);
-    Ui::Show(testResult);
+    Toggle(testAnswers, false);
+    Toggle(testResult, true);
 }

@@ -6,34 +6,31 @@
 
 #include <QPointer>
 
-class QQmlComponent;
-
-
 // The placement test screen: the level choice, the instructions, the 20 questions (one shown,
 // the next preloaded), the result and the answer review.
+//
+// The instructions (`testManual`) and the question area (`questionsWrap`) are panels of this
+// screen. Each preloaded question is announced by questionPreloaded(question); the screen makes
+// the question's item for it. StartTest() emits testManualSlideOut(): the instructions slide to
+// x -1600 over 0.5 s (InOutCubic) and the screen calls TestManualSlideOutFinished().
 class TestController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* selectLevel MEMBER selectLevel)
-    Q_PROPERTY(QQuickItem* testManual MEMBER testManual)
-    Q_PROPERTY(QQuickItem* questionsWrap MEMBER questionsWrap)
-    Q_PROPERTY(QQuickItem* testResult MEMBER testResult)
-    Q_PROPERTY(QQuickItem* testAnswers MEMBER testAnswers)
-    Q_PROPERTY(QQuickItem* registerFakeEmail MEMBER registerFakeEmail)
-    Q_PROPERTY(QQmlComponent* questionTemplate MEMBER questionTemplate)
-    Q_PROPERTY(int currentWordKey READ CurrentWordKey)
+    Q_PROPERTY(ScreenController* selectLevel MEMBER selectLevel)
+    Q_PROPERTY(ScreenController* testResult MEMBER testResult)
+    Q_PROPERTY(ScreenController* testAnswers MEMBER testAnswers)
+    Q_PROPERTY(ScreenController* registerFakeEmail MEMBER registerFakeEmail)
+    Q_PROPERTY(ScreenController* testManual READ TestManual CONSTANT)
+    Q_PROPERTY(ScreenController* questionsWrap READ QuestionsWrap CONSTANT)
+    Q_PROPERTY(int currentWordKey READ CurrentWordKey NOTIFY currentWordKeyChanged)
 
 public:
-    using ScreenController::ScreenController;
+    explicit TestController(QObject* parent = nullptr);
 
-    QQuickItem* selectLevel = nullptr;
-    QQuickItem* testManual = nullptr;
-    QQuickItem* questionsWrap = nullptr;
-    QQuickItem* testResult = nullptr;
-    QQuickItem* testAnswers = nullptr;
-    QQuickItem* registerFakeEmail = nullptr;
-    // "prefabs/TestQuestion": a question screen with its TestQuestionController as `controller`.
-    QQmlComponent* questionTemplate = nullptr;
+    ScreenController* selectLevel = nullptr;
+    ScreenController* testResult = nullptr;
+    ScreenController* testAnswers = nullptr;
+    ScreenController* registerFakeEmail = nullptr;
 
     TestData testData;
     TestQuestion testQuestion;
@@ -46,6 +43,7 @@ public:
     Q_INVOKABLE void CheckLanguageLevel();
     Q_INVOKABLE void ShowTestManual();
     Q_INVOKABLE void StartTest();
+    Q_INVOKABLE void TestManualSlideOutFinished();
     Q_INVOKABLE void PlayNewQuestion();
     Q_INVOKABLE void PreloadNewQuestion();
     TestQuestion GetNewTestQuestion() const;
@@ -59,12 +57,17 @@ public:
     Q_INVOKABLE void RepeatTest();
     Q_INVOKABLE void CloseTestAnswers();
 
+    ScreenController* TestManual() const { return m_testManual; }
+    ScreenController* QuestionsWrap() const { return m_questionsWrap; }
     int CurrentWordKey() const { return currentWordKey; }
     int SheetSize() const { return static_cast<int>(testData.list.size()); }
 
 signals:
     void questionPreloaded(TestQuestionController* question);
+    void testManualSlideOut();
+    void currentWordKeyChanged();
 
 private:
-    TestQuestionController* MakeQuestion();
+    ScreenController* m_testManual;
+    ScreenController* m_questionsWrap;
 };

@@ -3,33 +3,21 @@
 #include "BtnTestAnswer.h"
 #include "TestController.h"
 #include "Words.h"
-#include "platform/Tween.h"
 
 #include <cmath>
 
 TestQuestionController::TestQuestionController(QObject* parent) : ScreenController(parent)
 {
-    // Created from C++ (no scene): four answer buttons without widgets.
+    for (int k = 0; k < 4; ++k)
+        answerList.append(new BtnTestAnswer(this));
 }
 
-QQmlListProperty<BtnTestAnswer> TestQuestionController::AnswerListProperty()
+QList<QObject*> TestQuestionController::AnswerObjects() const
 {
-    return QQmlListProperty<BtnTestAnswer>(this, nullptr, &AppendAnswer, &AnswerCount, &AnswerAt, nullptr);
-}
-
-void TestQuestionController::AppendAnswer(QQmlListProperty<BtnTestAnswer>* list, BtnTestAnswer* button)
-{
-    static_cast<TestQuestionController*>(list->object)->answerList.append(button);
-}
-
-qsizetype TestQuestionController::AnswerCount(QQmlListProperty<BtnTestAnswer>* list)
-{
-    return static_cast<TestQuestionController*>(list->object)->answerList.size();
-}
-
-BtnTestAnswer* TestQuestionController::AnswerAt(QQmlListProperty<BtnTestAnswer>* list, qsizetype index)
-{
-    return static_cast<TestQuestionController*>(list->object)->answerList.value(index);
+    QList<QObject*> out;
+    for (BtnTestAnswer* b : answerList)
+        out.append(b);
+    return out;
 }
 
 QString TestQuestionController::Emphasize(const QString& sentence, const QString& word)
@@ -42,13 +30,20 @@ QString TestQuestionController::Emphasize(const QString& sentence, const QString
 
 void TestQuestionController::PreloadQuestionMode()
 {
-    while (answerList.size() < 4)
-        answerList.append(new BtnTestAnswer(this));
-    // Bindings of the leave and Next buttons live in the scene and call RejectTest / NextClicked.
-    if (nextQuestionBtn) {
-        nextQuestionBtn->setVisible(false);
-        nextQuestionBtn->setOpacity(0);
+    // The leave and Next buttons of the screen call RejectTest and NextClicked.
+    if (m_nextShown) {
+        m_nextShown = false;
+        emit nextShownChanged();
     }
+}
+
+void TestQuestionController::ShowNextButton()
+{
+    if (!m_nextShown) {
+        m_nextShown = true;
+        emit nextShownChanged();
+    }
+    emit nextFadeIn();
 }
 
 void TestQuestionController::RejectTest()
@@ -68,23 +63,11 @@ void TestQuestionController::NextClicked()
 void TestQuestionController::PlayNewQuestion()
 {
     m_played = true;
-    if (m_panel) {
-        if (m_panel->isVisible())
-            OnShow();
-        else
-            Ui::Show(m_panel);
-    } else {
+    if (IsShown())
         OnShow();
-    }
-    if (wrap) {
-        wrap->setX(wrap->width());
-        Tween::MoveX(wrap, 0, 0.5, QStringLiteral("InOutCubic")).OnComplete([self = QPointer(this)] {
-            if (self)
-                self->AnimationInFinished();
-        });
-    } else {
-        QMetaObject::invokeMethod(this, &TestQuestionController::AnimationInFinished, Qt::QueuedConnection);
-    }
+    else
+        Show();
+    emit slideIn();
 }
 
 void TestQuestionController::AnimationInFinished()
@@ -103,12 +86,10 @@ void TestQuestionController::OnShow()
 void TestQuestionController::Fill()
 {
     m_sentence = Emphasize(testQuestion.Sentence, testQuestion.TestWord);
-    Ui::SetText(sentence, m_sentence);
     const int size = testController ? testController->SheetSize() : 20;
     m_counter = Ui::Tr(QStringLiteral("TEST_QUESTION_COUNTER"),
                        {{QStringLiteral("question_id"), testQuestion.Id + 1},
                         {QStringLiteral("total_questions"), size}});
-    Ui::SetText(totalQuestions, m_counter);
     m_correctSlot = Words::RandomIndex(4);
     PrepareRandomWrongWords();
     for (int k = 0; k < answerList.size() && k < 4; ++k) {
@@ -117,7 +98,6 @@ void TestQuestionController::Fill()
             continue;
         b->testController = testController;
         b->answerList = this;
-        b->nextButton = nextQuestionBtn;
         const QString number = QString::number(k + 1) + u'.';
         if (k == m_correctSlot)
             b->Set(testQuestion.Id, number, testQuestion.CorrectTranslation, true);
@@ -125,7 +105,8 @@ void TestQuestionController::Fill()
             b->Set(testQuestion.Id, number, k < int(randomWrongWords.size()) ? randomWrongWords[k].native : QString(),
                    false);
     }
-    Ui::SetText(timerTxt, QString::number(SecondsLeft()));
+    emit filled();
+    emit timerChanged();
     SwitchDesign();
 }
 
@@ -154,7 +135,6 @@ void TestQuestionController::Tick(double dt)
         return;
     timer += dt;
     secondPassed = static_cast<int>(std::floor(timer));
-    Ui::SetText(timerTxt, QString::number(SecondsLeft()));
     emit timerChanged();
     if (secondPassed >= allowedTime && !isQuestionRemovedByTimer) {
         isQuestionRemovedByTimer = true;
@@ -181,31 +161,11 @@ void TestQuestionController::NextQuestion()
 void TestQuestionController::RemoveOldQuestion()
 {
     m_active = false;
-    QPointer<TestQuestionController> self(this);
-    auto destroy = [self] {
-        if (!self)
-            return;
-        emit self->removed();
-        if (self->m_panel)
-            self->m_panel->deleteLater();
-        else
-            self->deleteLater();
-    };
-    if (wrap)
-        Tween::MoveX(wrap, -1600, 0.5, QStringLiteral("InOutCubic")).OnComplete(destroy);
-    else
-        QMetaObject::invokeMethod(this, destroy, Qt::QueuedConnection);
+    emit slideOut();
 }
 
-void TestQuestionController::SwitchDesign()
+void TestQuestionController::AnimationOutFinished()
 {
-    Ui::SetImage(closeIcon, Ui::Themed(QStringLiteral("icon_close")));
-    Ui::SetImage(questionBg, Ui::Themed(QStringLiteral("bg_question_no_image_test")));
-    Ui::SetImage(nextQuestionBtn, Ui::Themed(QStringLiteral("btn_test_next")));
-    for (BtnTestAnswer* b : answerList)
-        if (b)
-            Ui::SetImage(b->bg, Ui::Themed(QStringLiteral("wordanswer")));
-    Ui::SetColor(sentence, Ui::Pick(QStringLiteral("#475C98"), QStringLiteral("#E8D6CB")));
-    Ui::SetColor(totalQuestions, Ui::Pick(QStringLiteral("#A7B3DA"), QStringLiteral("#748194")));
-    Ui::SetColor(timerTxt, Ui::Pick(QStringLiteral("#FC924C"), QStringLiteral("#E8A27C")));
+    emit removed();
+    deleteLater();
 }

@@ -6,27 +6,29 @@
 
 #include <QList>
 #include <QPointer>
-#include <QQmlListProperty>
 #include <vector>
 
 class TestController;
 class BtnTestAnswer;
 
-// One placement question screen: the sentence with the tested word in bold, four translations,
-// the 60-second timer, the Next and leave buttons.
+// One placement question screen ("prefabs/TestQuestion", TestQuestionScreen.qml): the sentence
+// with the tested word in bold, four translations (`answerList`), the 60-second timer, the Next
+// and leave buttons.
+//
+// PlayNewQuestion() emits slideIn(): `wrap` jumps to x = its width and slides to 0 over 0.5 s
+// (InOutCubic), then the screen calls AnimationInFinished(). RemoveOldQuestion() emits
+// slideOut(): `wrap` slides to -1600 over 0.5 s (InOutCubic), then AnimationOutFinished()
+// destroys the question. The first answer shows the Next button and emits nextFadeIn(): its
+// opacity goes to 1 over 1 s (InQuint).
 class TestQuestionController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* wrap MEMBER wrap)
-    Q_PROPERTY(QQmlListProperty<BtnTestAnswer> answerList READ AnswerListProperty)
-    Q_PROPERTY(QQuickItem* nextQuestionBtn MEMBER nextQuestionBtn)
-    Q_PROPERTY(QQuickItem* rejectTestBtn MEMBER rejectTestBtn)
-    Q_PROPERTY(QQuickItem* sentence MEMBER sentence)
-    Q_PROPERTY(QQuickItem* totalQuestions MEMBER totalQuestions)
-    Q_PROPERTY(QQuickItem* timerTxt MEMBER timerTxt)
-    Q_PROPERTY(QQuickItem* closeIcon MEMBER closeIcon)
-    Q_PROPERTY(QQuickItem* questionBg MEMBER questionBg)
+    QML_UNCREATABLE("questions are made by the test")
+    Q_PROPERTY(QList<QObject*> answerList READ AnswerObjects CONSTANT)
+    Q_PROPERTY(QString sentence READ SentenceText NOTIFY filled)
+    Q_PROPERTY(QString totalQuestions READ CounterText NOTIFY filled)
     Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY timerChanged)
+    Q_PROPERTY(bool nextShown READ IsNextShown NOTIFY nextShownChanged)
 
 public:
     explicit TestQuestionController(QObject* parent = nullptr);
@@ -34,15 +36,7 @@ public:
     QPointer<TestController> testController;
     TestQuestion testQuestion;
     std::vector<VocabularyWord> randomWrongWords;
-    QQuickItem* wrap = nullptr;
     QList<BtnTestAnswer*> answerList;
-    QQuickItem* nextQuestionBtn = nullptr;
-    QQuickItem* rejectTestBtn = nullptr;
-    QQuickItem* sentence = nullptr;
-    QQuickItem* totalQuestions = nullptr;
-    QQuickItem* timerTxt = nullptr;
-    QQuickItem* closeIcon = nullptr;
-    QQuickItem* questionBg = nullptr;
 
     double timer = 0;
     int secondPassed = 0;
@@ -52,6 +46,7 @@ public:
     Q_INVOKABLE void PreloadQuestionMode();
     Q_INVOKABLE void PlayNewQuestion();
     Q_INVOKABLE void AnimationInFinished();
+    Q_INVOKABLE void AnimationOutFinished();
     Q_INVOKABLE void NextQuestion();
     Q_INVOKABLE void RemoveOldQuestion();
     Q_INVOKABLE void RejectTest();
@@ -61,32 +56,38 @@ public:
     // The per-frame step while the screen is active; dt in seconds.
     Q_INVOKABLE void Tick(double dt);
     void OnShow() override;
-    Q_INVOKABLE void SwitchDesign();
+    Q_INVOKABLE void SwitchDesign() { Ui::SwitchDesign(); }
+    // Shows the Next button (after an answer).
+    void ShowNextButton();
 
     bool IsActive() const { return m_active; }
     bool WasPlayed() const { return m_played; }
+    bool IsNextShown() const { return m_nextShown; }
     int SecondsLeft() const { return allowedTime - std::min(secondPassed, allowedTime); }
     int CorrectSlot() const { return m_correctSlot; }
     QString SentenceText() const { return m_sentence; }
     QString CounterText() const { return m_counter; }
+    QList<QObject*> AnswerObjects() const;
 
     // Sentence with every occurrence of the word in bold.
     static QString Emphasize(const QString& sentence, const QString& word);
 
 signals:
+    void filled();
     void timerChanged();
+    void nextShownChanged();
+    void slideIn();
+    void slideOut();
+    void nextFadeIn();
     void removed();
 
 private:
-    static void AppendAnswer(QQmlListProperty<BtnTestAnswer>* list, BtnTestAnswer* button);
-    static qsizetype AnswerCount(QQmlListProperty<BtnTestAnswer>* list);
-    static BtnTestAnswer* AnswerAt(QQmlListProperty<BtnTestAnswer>* list, qsizetype index);
-    QQmlListProperty<BtnTestAnswer> AnswerListProperty();
     void Fill();
 
     bool m_active = false;
     bool m_left = false;
     bool m_played = false;
+    bool m_nextShown = false;
     int m_correctSlot = 0;
     QString m_sentence;
     QString m_counter;

@@ -1,45 +1,81 @@
 import QtQuick
 import startup
+import ui
 import Words.Platform
 
-// "prefabs/TestQuestion": one placement question screen.
-Item {
+// "prefabs/TestQuestion": one placement question screen. Made by the test screen for each
+// preloaded question (its controller a TestQuestionController); it destroys itself when the
+// question is removed.
+ScreenPanel {
     id: screen
-    property TestQuestionController controller: ctl
     width: 1080
     height: 1920
-    visible: false
+
+    Connections {
+        target: screen.controller
+        function onSlideIn() {
+            slideOut.stop()
+            wrap.x = wrap.width
+            slideIn.restart()
+        }
+        function onSlideOut() { slideIn.stop(); slideOut.restart() }
+        function onNextFadeIn() { nextFade.restart() }
+        function onRemoved() { screen.destroy() }
+    }
+    NumberAnimation {
+        id: slideIn
+        target: wrap; property: "x"; to: 0; duration: 500; easing.type: Easing.InOutCubic
+        onFinished: screen.controller.AnimationInFinished()
+    }
+    NumberAnimation {
+        id: slideOut
+        target: wrap; property: "x"; to: -1600; duration: 500; easing.type: Easing.InOutCubic
+        onFinished: screen.controller.AnimationOutFinished()
+    }
+    NumberAnimation {
+        id: nextFade
+        target: nextQuestionBtn; property: "opacity"; to: 1; duration: 1000; easing.type: Easing.InQuint
+    }
 
     Item {
-        id: wrapItem
+        id: wrap
+        objectName: "wrap"
         width: parent.width
         height: parent.height
 
-        Image {
-            id: closeImage
+        ThemedImage {
+            id: rejectTestBtn
+            objectName: "rejectTestBtn"
             x: 60; y: 90; width: 90; height: 90
-            sourceSize: Qt.size(width, height)
-            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: ctl.RejectTest() }
+            name: "icon_close"
+            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: screen.controller.RejectTest() }
         }
         Text {
-            id: counterText
+            id: totalQuestions
+            objectName: "totalQuestions"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 110
             font.pixelSize: 46
             font.bold: true
+            color: Theme.muted
+            text: screen.controller ? screen.controller.totalQuestions : ""
         }
         Text {
-            id: timer
+            id: timerTxt
+            objectName: "timerTxt"
             x: 900; y: 110
             font.pixelSize: 46
             font.bold: true
+            color: Theme.timer
+            text: screen.controller ? screen.controller.secondsLeft : ""
         }
-        Image {
-            id: questionBgImage
+        ThemedImage {
+            objectName: "questionBg"
             x: 60; y: 250; width: 960; height: 520
-            sourceSize: Qt.size(width, height)
+            name: "bg_question_no_image_test"
             Text {
-                id: sentenceText
+                id: sentence
+                objectName: "sentence"
                 anchors.fill: parent
                 anchors.margins: 60
                 horizontalAlignment: Text.AlignHCenter
@@ -47,6 +83,8 @@ Item {
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 font.pixelSize: 58
+                color: Theme.ink
+                text: screen.controller ? screen.controller.sentence : ""
             }
         }
         Text {
@@ -54,79 +92,59 @@ Item {
             width: 960
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 40
-            color: "#A7B3DA"
+            color: Theme.muted
             text: (Localization.language, Localization.text("TEST_CHOOSE_TRANSLATION"))
         }
         Column {
+            id: answerList
+            objectName: "answerList"
             x: 90; y: 890
             spacing: 26
             Repeater {
-                model: [a1, a2, a3, a4]
-                delegate: Image {
-                    required property var modelData
+                model: screen.controller ? screen.controller.answerList : []
+                delegate: ThemedImage {
+                    id: answer
+                    required property BtnTestAnswer modelData
+                    required property int index
+                    objectName: "answer" + (index + 1)
                     width: 900; height: 150
-                    sourceSize: Qt.size(width, height)
-                    Component.onCompleted: modelData.bg = this
+                    name: modelData.marked ? "testanswer_marked" : "wordanswer"
                     Text {
                         x: 50
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 100
                         elide: Text.ElideRight
                         font.pixelSize: 48
-                        color: modelData.isCorrect !== undefined ? "#475C98" : "#475C98"
-                        text: modelData.idText + "  " + modelData.wordText
+                        color: Theme.ink
+                        text: answer.modelData.idText + "  " + answer.modelData.wordText
                     }
-                    MouseArea { anchors.fill: parent; onClicked: modelData.MarkAnswer() }
+                    MouseArea { anchors.fill: parent; onClicked: answer.modelData.MarkAnswer() }
                 }
             }
         }
-        Image {
-            id: nextImage
+        ImageButton {
+            id: nextQuestionBtn
+            objectName: "nextQuestionBtn"
             width: 700; height: 150
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1620
-            sourceSize: Qt.size(width, height)
-            visible: false
-            Text {
-                anchors.centerIn: parent
-                font.pixelSize: 52
-                font.bold: true
-                color: "#FFFFFF"
-                text: (Localization.language, Localization.text("TEST_NEXT"))
-            }
-            MouseArea { anchors.fill: parent; onClicked: ctl.NextClicked() }
+            name: "btn_test_next"
+            visible: screen.controller ? screen.controller.nextShown : false
+            opacity: 0
+            text: (Localization.language, Localization.text("TEST_NEXT"))
+            onClicked: screen.controller.NextClicked()
         }
-        Text {
+        TextButton {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1810
             font.pixelSize: 38
-            color: "#A7B3DA"
             text: (Localization.language, Localization.text("TEST_LEAVE"))
-            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: ctl.RejectTest() }
+            onClicked: screen.controller.RejectTest()
         }
     }
 
     FrameAnimation {
         running: screen.visible
-        onTriggered: ctl.Tick(frameTime)
-    }
-
-    TestQuestionController {
-        id: ctl
-        panel: screen
-        wrap: wrapItem
-        // Declared in the list itself: Qt 6.4 cannot assign an array of ids to a typed list.
-        answerList: [
-            BtnTestAnswer { id: a1 },
-            BtnTestAnswer { id: a2 },
-            BtnTestAnswer { id: a3 },
-            BtnTestAnswer { id: a4 }
-        ]
-        nextQuestionBtn: nextImage
-        sentence: sentenceText
-        totalQuestions: counterText
-        timerTxt: timer
-        closeIcon: closeImage
-        questionBg: questionBgImage
+        onTriggered: screen.controller.Tick(frameTime)
     }
 }

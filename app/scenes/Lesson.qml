@@ -1,6 +1,7 @@
 import QtQuick
-import startup
+import app
 import lesson
+import ui
 import Words.Platform
 
 // The "Lesson" scene: the words of the recorded study job, each with its picture, its
@@ -10,10 +11,9 @@ Item {
     objectName: "Lesson"
     anchors.fill: parent
 
-    readonly property bool night: NightMode.isNight()
-    readonly property color ink: night ? "#E8D6CB" : "#475C98"
-    readonly property color accent: night ? "#119DA4" : "#5120AE"
-    readonly property color card: night ? "#303D4D" : "#FFFFFF"
+    readonly property color ink: Theme.ink
+    readonly property color accent: Theme.accent
+    readonly property color card: Theme.card
 
     CameraController { Component.onCompleted: SwitchDesign() }
     LessonPreviewController { id: lessonWords; Component.onCompleted: Prepare() }
@@ -64,7 +64,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 60; font.bold: true; color: root.ink; text: modelData.alien }
-                Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 40; color: "#A7B3DA"; text: "/" + modelData.scr + "/" }
+                Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 40; color: Theme.muted; text: "/" + modelData.scr + "/" }
                 Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 46; color: root.accent; text: modelData.native }
             }
         }
@@ -79,12 +79,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 90
-        color: root.night ? "#119DA4" : "#5E2EBA"
+        color: Theme.night ? Theme.accent : Theme.link
         Text {
             anchors.centerIn: parent
             font.pixelSize: 52
             font.bold: true
-            color: root.night ? "#E8D6CB" : "#FFFFFF"
+            color: Theme.buttonText
             text: (Localization.language, Localization.text("LESSON_BACK"))
         }
         MouseArea { anchors.fill: parent; onClicked: lessonWords.BackToGame() }

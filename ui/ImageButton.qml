@@ -1,13 +1,13 @@
 import QtQuick
+import ui
 
-// A picture with a label that takes taps; the controller sets the picture.
-Image {
+// A themed picture with a label that takes taps.
+ThemedImage {
     id: button
     property alias label: caption
     property alias text: caption.text
     signal clicked()
-    sourceSize.width: width
-    sourceSize.height: height
+    name: "btn_round"
     opacity: enabled ? 1 : 0.5
 
     Text {
@@ -18,7 +18,7 @@ Image {
         elide: Text.ElideRight
         font.pixelSize: 50
         font.bold: true
-        color: "#FFFFFF"
+        color: Theme.buttonText
     }
     MouseArea {
         anchors.fill: parent

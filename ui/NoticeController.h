@@ -6,26 +6,15 @@
 
 // The offline and no-space notices: a message that slides up into view over a dimmed cover; the
 // first tap slides it away and fires `disable`, on which the screen that showed it last has hung
-// its retry.
+// its retry. The slides run in QML: messageSlideIn() and messageSlideOut() start them, and the QML
+// calls SlideFinished() when the slide out ends.
 class NoticeController : public ScreenController {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem* message MEMBER message)
-    Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* membrane MEMBER membrane)
-    Q_PROPERTY(QQuickItem* desc MEMBER desc)
-    Q_PROPERTY(bool isMembraneClickReceived READ IsMembraneClickReceived)
+    Q_PROPERTY(bool isMembraneClickReceived READ IsMembraneClickReceived NOTIFY isMembraneClickReceivedChanged)
 
 public:
     using ScreenController::ScreenController;
-
-    QQuickItem* message = nullptr;
-    QQuickItem* bg = nullptr;
-    QQuickItem* membrane = nullptr;
-    QQuickItem* desc = nullptr;
-
-    // How far the message rises when it slides in (the panel's local units).
-    static constexpr qreal kRise = 200;
 
     // Owner convention: shows the notice and makes `action` its only `disable` listener.
     void ShowWithRetry(std::function<void()> action);
@@ -34,20 +23,27 @@ public:
     bool HasDisableListener() const { return bool(m_disable); }
 
     void OnShow() override;
-    Q_INVOKABLE void SwitchDesign();
-    Q_INVOKABLE void MessageSlideIn();
-    Q_INVOKABLE void MessageSlideOut();
+    Q_INVOKABLE void SwitchDesign() { Ui::SwitchDesign(); }
+    Q_INVOKABLE void MessageSlideIn() { emit messageSlideIn(); }
+    Q_INVOKABLE void MessageSlideOut() { emit messageSlideOut(); }
     Q_INVOKABLE void SlideFinished();
     bool IsMembraneClickReceived() const { return m_clicked; }
 
 signals:
+    // `message` to local y 200 (up) over 0.3 s, InOutSine.
+    void messageSlideIn();
+    // `message` back to y 0 over 0.3 s, InOutSine, then SlideFinished().
+    void messageSlideOut();
     // Fired with `disable` (for the scene).
     void disabled();
+    void isMembraneClickReceivedChanged();
 
 protected:
     void OnTap();
 
 private:
+    void SetClicked(bool clicked);
+
     std::function<void()> m_disable;
     bool m_clicked = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneLoading.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,8 +11,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // The scenes of the app ("Preload", "Intro", "Game", "Lesson") are QML files loaded one at a
-// time by the root window; this object names the one to show.
-class SceneLoader : public QObject {
+// time by the root window; this object names the one to show. It is the installed SceneLoading
+// of the screens.
+class SceneLoader : public QObject, public SceneLoading {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -24,7 +27,7 @@ public:
 
     // Replaces the shown scene by the named one once the current event is handled; loading the
     // shown scene again reloads it.
-    Q_INVOKABLE void LoadScene(const QString& name);
+    Q_INVOKABLE void LoadScene(const QString& name) override;
 
     QString SceneName() const { return m_name; }
     QUrl SceneUrl() const;

@@ -6,7 +6,11 @@
 
 SceneLoader* SceneLoader::instance()
 {
-    static SceneLoader* loader = new SceneLoader();
+    static SceneLoader* loader = [] {
+        auto* created = new SceneLoader();
+        SceneLoading::Install(created);
+        return created;
+    }();
     return loader;
 }
 

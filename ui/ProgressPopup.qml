@@ -1,36 +1,49 @@
 import QtQuick
+import ui
 import Words.Platform
 
-// The progress popup's look: a dimmed cover and a box with a title, a line and a percentage.
-// The owner passes its items to a popup controller.
-Item {
+// A progress popup: a dimmed cover and a box with a title, a line and the controller's
+// percentage. The controller is a ProgressPopupController; its fades run here.
+ScreenPanel {
     id: root
-    property alias membrane: membraneRect
-    property alias box: boxImage
-    property alias title: titleText
-    property alias desc: descText
-    property alias number: numberText
     property string titleKey: "POPUP_LOADING_TITLE"
     property string descKey: "POPUP_LOADING_DESC"
     anchors.fill: parent
-    visible: false
     opacity: 0
 
+    Connections {
+        target: root.controller
+        function onFadeIn() { fadeOut.stop(); fadeIn.restart() }
+        function onFadeOut() { fadeIn.stop(); fadeOut.restart() }
+    }
+    NumberAnimation {
+        id: fadeIn
+        target: root; property: "opacity"; to: 1; duration: 350; easing.type: Easing.OutCirc
+    }
+    NumberAnimation {
+        id: fadeOut
+        target: root; property: "opacity"; to: 0; duration: 350; easing.type: Easing.OutCirc
+        onFinished: root.controller.FadeOutFinished()
+    }
+
     Rectangle {
-        id: membraneRect
+        id: membrane
+        objectName: "membrane"
         anchors.fill: parent
-        color: "#33000000"
+        color: Theme.membrane
         MouseArea { anchors.fill: parent }
     }
-    Image {
-        id: boxImage
+    ThemedImage {
+        id: bg
+        objectName: "bg"
+        name: "bg_popup"
         width: 860
         height: 560
         anchors.centerIn: parent
-        sourceSize: Qt.size(width, height)
 
         Text {
-            id: titleText
+            id: title
+            objectName: "title"
             y: 70
             width: parent.width - 100
             anchors.horizontalCenter: parent.horizontalCenter
@@ -38,25 +51,30 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 56
             font.bold: true
+            color: Theme.popupTitle
             text: (Localization.language, Localization.text(root.titleKey))
         }
         Text {
-            id: descText
+            id: desc
+            objectName: "desc"
             y: 190
             width: parent.width - 120
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 40
+            color: Theme.popupDesc
             text: (Localization.language, Localization.text(root.descKey))
         }
         Text {
-            id: numberText
+            id: number
+            objectName: "number"
             y: 350
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 110
             font.bold: true
-            text: "0%"
+            color: Theme.popupNumber
+            text: root.controller ? root.controller.progressAmount : ""
         }
     }
 }

@@ -3,28 +3,25 @@
 #include "ScreenController.h"
 
 // The progress popups (a dimmed cover and a box with a percentage) and the reload confirmation.
-// The popup fades its panel's opacity in and out.
+// ShowPopup() shows the popup and asks its QML to fade in; ClosePopup() asks it to fade out, and
+// the QML calls FadeOutFinished() when the fade ends, which hides the popup.
 class PopupController : public ScreenController {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem* popup MEMBER popup)
-    Q_PROPERTY(QQuickItem* bg MEMBER bg)
-    Q_PROPERTY(QQuickItem* membrane MEMBER membrane)
-    Q_PROPERTY(QQuickItem* title MEMBER title)
-    Q_PROPERTY(QQuickItem* desc MEMBER desc)
 
 public:
     using ScreenController::ScreenController;
 
-    QQuickItem* popup = nullptr;
-    QQuickItem* bg = nullptr;
-    QQuickItem* membrane = nullptr;
-    QQuickItem* title = nullptr;
-    QQuickItem* desc = nullptr;
-
     Q_INVOKABLE virtual void ShowPopup();
     Q_INVOKABLE virtual void ClosePopup();
+    Q_INVOKABLE void FadeOutFinished() { Hide(); }
     Q_INVOKABLE virtual void SwitchDesign();
+
+signals:
+    // Opacity to 1 over 0.35 s, OutCirc.
+    void fadeIn();
+    // Opacity to 0 over 0.35 s, OutCirc, then FadeOutFinished().
+    void fadeOut();
 
 protected:
     virtual bool ComesToFront() const { return false; }
@@ -35,20 +32,16 @@ protected:
 class ProgressPopupController : public PopupController {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem* progressAmount MEMBER progressAmount)
-    Q_PROPERTY(QQuickItem* number MEMBER number)
+    // The percentage text ("20%").
+    Q_PROPERTY(QString progressAmount READ ProgressText NOTIFY progressChanged)
     Q_PROPERTY(int progress READ Progress NOTIFY progressChanged)
 
 public:
     using PopupController::PopupController;
 
-    QQuickItem* progressAmount = nullptr;
-    QQuickItem* number = nullptr;
-
     Q_INVOKABLE void UpdateProgress(int value);
     int Progress() const { return m_progress; }
     QString ProgressText() const { return QString::number(m_progress) + u'%'; }
-    void SwitchDesign() override;
 
 signals:
     void progressChanged(int value);
@@ -80,14 +73,9 @@ public:
 class PopupReloadExercises : public PopupController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* saveTxt MEMBER saveTxt)
-    Q_PROPERTY(QQuickItem* cancelTxt MEMBER cancelTxt)
 public:
     using PopupController::PopupController;
-    QQuickItem* saveTxt = nullptr;
-    QQuickItem* cancelTxt = nullptr;
     void ClosePopup() override;
-    void SwitchDesign() override;
 protected:
     bool ComesToFront() const override { return true; }
 };

@@ -1,0 +1,5 @@
+#include "CameraController.h"
+
+#include "ScreenController.h"
+
+void CameraController::SwitchDesign() { Ui::SwitchDesign(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+struct LessonWord;
+
+// What screens ask of the app's one sound player (reached through DontDestroy::audioController).
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void PlayBtnClickAudio() = 0;
+    virtual void CorrectAnswerSound() = 0;
+    virtual void WrongAnswerSound() = 0;
+    virtual void PlayLessonOverAudio() = 0;
+    virtual void MuteSound(bool muteStatus) = 0;
+    virtual void StopCurrentAudio() = 0;
+    // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE". While it plays, the
+    // player's volumeIconsPulse(count) signal tells the asking screen's speaker icon to pulse.
+    virtual void PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
+                                 const QString& folderPath, bool playSlowly) = 0;
+};

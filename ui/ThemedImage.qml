@@ -1,0 +1,12 @@
+import QtQuick
+import ui
+
+// A built-in picture in the day or night look: `name` "dot" shows "Images/d_dot" by day and
+// "Images/n_dot" at night. A picture that is the same in both looks sets `imageName` itself.
+Image {
+    property string name
+    property string imageName: name ? Theme.prefix + name : ""
+    source: imageName ? Theme.url(imageName) : ""
+    sourceSize.width: width
+    sourceSize.height: height
+}
