@@ -16,7 +16,6 @@
 #include "platform/QmlRegistration.h"
 #include "platform/Services.h"
 #include "platform/TaskScope.h"
-#include "platform/Tween.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +33,7 @@
 
 #include <set>
 
+Q_IMPORT_QML_PLUGIN(uiPlugin)
 Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(lessonPlugin)
 Q_IMPORT_QML_PLUGIN(appPlugin)
@@ -243,12 +243,7 @@ private:
         Tap(Find(QStringLiteral("introStart")));
         QVERIFY(WaitShown(QStringLiteral("selectLanguage")));
         Shot(QStringLiteral("02-language-list"));
-        QQuickItem* row = nullptr;
-        for (QObject* c : Find(QStringLiteral("selectLanguage"))->findChildren<QObject*>()) {
-            if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("LanguageController"))
-                && c->property("code").toString() == code)
-                row = qobject_cast<QQuickItem*>(c->parent());
-        }
+        QQuickItem* row = Find(QStringLiteral("languageRow_") + code);
         QVERIFY2(row, "no row for the language");
         Tap(row);
         QTRY_COMPARE(Player::profile.native, code);
@@ -257,33 +252,33 @@ private:
     // Answers the visible placement question, right or wrong, and goes on.
     void AnswerQuestion(bool right, int number)
     {
-        QObject* screen = nullptr;
+        // The question on screen: shown, its slide-in ended.
+        QQuickItem* screen = nullptr;
         QElapsedTimer clock;
         clock.start();
         while (!screen && clock.elapsed() < kWaitMs) {
-            for (QObject* c : Find(QStringLiteral("questionsWrap"))->findChildren<QObject*>()) {
-                if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("TestQuestionController"))) {
-                    auto* panel = c->property("panel").value<QQuickItem*>();
-                    auto* wrap = c->property("wrap").value<QQuickItem*>();
-                    if (Shown(panel) && wrap && qFuzzyIsNull(wrap->x()))
-                        screen = c;
-                }
+            for (QQuickItem* item : Find(QStringLiteral("questionsWrap"))->childItems()) {
+                auto* wrap = item->findChild<QQuickItem*>(QStringLiteral("wrap"));
+                if (Shown(item) && wrap && qFuzzyIsNull(wrap->x()))
+                    screen = item;
             }
             if (!screen)
                 QTest::qWait(20);
         }
         QVERIFY2(screen, "no question on screen");
-        QObject* pick = nullptr;
-        for (QObject* c : screen->parent()->findChildren<QObject*>()) {
-            if (QString::fromLatin1(c->metaObject()->className()).startsWith(QLatin1String("BtnTestAnswer"))
-                && c->property("isCorrect").toBool() == right && !pick)
-                pick = c;
+        QQuickItem* pick = nullptr;
+        for (int k = 1; k <= 4 && !pick; ++k) {
+            auto* answer = screen->findChild<QQuickItem*>(QStringLiteral("answer%1").arg(k));
+            QVERIFY(answer);
+            if (answer->property("modelData").value<QObject*>()->property("isCorrect").toBool() == right)
+                pick = answer;
         }
         QVERIFY(pick);
-        Tap(pick->property("bg").value<QQuickItem*>());
+        Tap(pick);
+        QTRY_VERIFY(pick->property("imageName").toString().endsWith(QLatin1String("_testanswer_marked")));
         if (number == 1)
             Shot(QStringLiteral("05-test-question"));
-        auto* next = screen->property("nextQuestionBtn").value<QQuickItem*>();
+        auto* next = screen->findChild<QQuickItem*>(QStringLiteral("nextQuestionBtn"));
         QTRY_VERIFY(Shown(next));
         Tap(next);
     }
@@ -304,7 +299,6 @@ private slots:
         Words::SetClock([this] { return m_now; });
         PreloadController::splashWaitMs = 300;
         PreloadController::systemLanguageValue = [] { return 30; }; // Russian
-        Tween::SetDurationScale(0.1);
 
         // Media of the first words of every level the test below can reach.
         std::vector<int> ids;

@@ -8,6 +8,7 @@
 #include "LanguageController.h"
 #include "Languages.h"
 #include "Player.h"
+#include "StartupFixture.h"
 #include "TempoChanger.h"
 #include "Vocabulary.h"
 #include "platform/AudioOutput.h"
@@ -15,7 +16,7 @@
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"
 #include "platform/Services.h"
-#include "platform/Tween.h"
+#include "Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@
 
 #include <memory>
 
+Q_IMPORT_QML_PLUGIN(uiPlugin)
 Q_IMPORT_QML_PLUGIN(startupPlugin)
 
 namespace {
@@ -74,7 +76,7 @@ QStringList SelectedRows(const ChangeLanguageController& list)
 {
     QStringList out;
     for (const auto& row : list.Rows())
-        if (row && Ui::ImageName(row->bg).endsWith(QLatin1String("_active")))
+        if (row && row->IsSelected())
             out << row->language.code;
     return out;
 }
@@ -86,14 +88,14 @@ public:
     int redraws = 0;
     bool listShownAtRedraw = false;
     int clipsAtRedraw = -1;
-    QQuickItem* list = nullptr;
+    ScreenController* list = nullptr;
     FakeAudioOutput* audio = nullptr;
 
 public slots:
     void DrawGameTranslation()
     {
         ++redraws;
-        listShownAtRedraw = list && list->isVisible();
+        listShownAtRedraw = list && list->IsShown();
         clipsAtRedraw = audio ? int(audio->PlayedClips().size()) : -1;
     }
 };
@@ -109,28 +111,11 @@ private:
     MemoryPreferenceStore store;
     FakeAudioOutput audio;
 
-    // A list with plain items for its scene references and the app's row template; the panel is
-    // hidden until Show.
+    // The list without its screen; hidden until Show.
     struct Fixture {
-        QQmlEngine engine;
-        QQmlComponent row{&engine};
-        QQuickItem panel, rows, background, continueBtn, continueTxt, title;
         ChangeLanguageController list;
-        Fixture()
-        {
-            row.setData("import startup\nLanguageRow {}", QUrl(QStringLiteral("qrc:/row.qml")));
-            QVERIFY2(row.isReady(), qPrintable(row.errorString()));
-            panel.setVisible(false);
-            list.SetPanel(&panel);
-            list.languageList = &rows;
-            list.rowTemplate = &row;
-            list.bg = &background;
-            list.continueBtnBg = &continueBtn;
-            list.continueBtnTxt = &continueTxt;
-            list.selectLanguageTxt = &title;
-        }
-        void Show() { panel.setVisible(true); }
-        void Hide() { panel.setVisible(false); }
+        void Show() { list.Show(); }
+        void Hide() { list.Hide(); }
     };
 
 private slots:
@@ -163,8 +148,8 @@ private slots:
         BuiltInResources::SetRoot(resources.path());
         Vocabulary::ResetForTests();
         Vocabulary::EnsureLoaded();
-        Tween::SetDurationScale(0);
         NightMode::SetSourceForTests({});
+        Theme::instance()->SetNight(false);
         AudioManagerController::ResetForTests();
         (new AudioManagerController())->Setup();
     }
@@ -173,43 +158,22 @@ private slots:
     {
         AudioManagerController::ResetForTests();
         NightMode::SetSourceForTests({});
+        Theme::instance()->SetNight(false);
         Services::Reset();
         CoreState::ResetForTests();
     }
 
     // ---- the settings list ----
-    void opensWithTheCurrentLanguageSelected_data()
-    {
-        QTest::addColumn<bool>("night");
-        QTest::addColumn<QString>("selected");
-        QTest::addColumn<QString>("plain");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("colours"); // background, Continue text, title
-        QTest::newRow("day") << false << "Images/d_btn_select_language_active" << "Images/d_btn_select_language"
-                             << "Images/d_btn_round" << QStringList{"#F7F6FD", "#FFFFFF", "#2EC4C7"};
-        QTest::newRow("night") << true << "Images/n_btn_select_language_active" << "Images/n_btn_select_language"
-                               << "Images/n_btn_round" << QStringList{"#273241", "#E8D6CB", "#119DA4"};
-    }
     void opensWithTheCurrentLanguageSelected()
     {
-        QFETCH(bool, night);
-        QFETCH(QString, selected);
-        QFETCH(QString, plain);
-        QFETCH(QString, button);
-        QFETCH(QStringList, colours);
-        NightMode::SetSourceForTests([night] { return night; });
         Fixture f;
+        QSignalSpy fade(&f.list, &ScreenController::slowNavigation);
         f.Show();
+        QCOMPARE(fade.size(), 1);
+        QVERIFY(IsScreenFade(fade[0]));
         QCOMPARE(f.list.Rows().size(), int(Languages::list().size()));
         QCOMPARE(SelectedRows(f.list), QStringList{QStringLiteral("de")});
-        for (const auto& row : f.list.Rows())
-            QCOMPARE(Ui::ImageName(row->bg), row->language.code == QLatin1String("de") ? selected : plain);
         QVERIFY(!f.list.ContinueEnabled());
-        QVERIFY(!f.continueBtn.isEnabled());
-        QCOMPARE(Ui::ImageName(&f.continueBtn), button);
-        QCOMPARE(f.background.property("color").value<QColor>(), QColor(colours[0]));
-        QCOMPARE(f.continueTxt.property("color").value<QColor>(), QColor(colours[1]));
-        QCOMPARE(f.title.property("color").value<QColor>(), QColor(colours[2]));
         // Opening the list changes nothing stored.
         QVERIFY(!store.HasKey(PrefKeys::Profile));
     }
@@ -218,12 +182,11 @@ private slots:
     {
         Fixture f;
         f.Show();
-        QVERIFY(!f.continueBtn.isEnabled());
+        QVERIFY(!f.list.ContinueEnabled());
 
         // Setting the language by itself enables nothing.
         f.list.SetLanguage(QStringLiteral("es"));
         QVERIFY(!f.list.ContinueEnabled());
-        QVERIFY(!f.continueBtn.isEnabled());
 
         const int fr = RowOf(f.list, QStringLiteral("fr"));
         QVERIFY(fr >= 0);
@@ -232,13 +195,11 @@ private slots:
         QCOMPARE(audio.PlayedClips().size(), 1);
         QCOMPARE(audio.PlayedClips()[0].name, QStringLiteral("tap"));
         QVERIFY(f.list.ContinueEnabled());
-        QVERIFY(f.continueBtn.isEnabled());
         QCOMPARE(SelectedRows(f.list), QStringList{QStringLiteral("fr")});
 
         f.Hide();
         f.Show();
         QVERIFY(!f.list.ContinueEnabled());
-        QVERIFY(!f.continueBtn.isEnabled());
         // Rebuilt rows, not added ones, with the new language selected.
         QCOMPARE(f.list.Rows().size(), int(Languages::list().size()));
         QCOMPARE(SelectedRows(f.list), QStringList{QStringLiteral("fr")});
@@ -269,7 +230,7 @@ private slots:
     {
         Fixture f;
         FakeSettings settings;
-        settings.list = &f.panel;
+        settings.list = &f.list;
         settings.audio = &audio;
         f.list.SetSettingsController(&settings);
         f.Show();
@@ -279,7 +240,7 @@ private slots:
         QCOMPARE(settings.redraws, 1);
         QCOMPARE(settings.clipsAtRedraw, 1); // the tap sound came first
         QVERIFY(settings.listShownAtRedraw);
-        QVERIFY(!f.panel.isVisible());
+        QVERIFY(!f.list.IsShown());
     }
 
     void continueWithoutASettingsPanelOnlyHides()
@@ -294,7 +255,7 @@ private slots:
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("DrawGameTranslation")));
             f.list.Continue();
             QCOMPARE(audio.PlayedClips().size(), 1);
-            QVERIFY(!f.panel.isVisible());
+            QVERIFY(!f.list.IsShown());
         }
         // A settings panel that went away is not called.
         Fixture f;
@@ -303,12 +264,32 @@ private slots:
         delete gone;
         QCOMPARE(f.list.SettingsController(), nullptr);
         f.list.Continue();
-        QVERIFY(!f.panel.isVisible());
+        QVERIFY(!f.list.IsShown());
     }
 
-    // The QML panel: rows from its template, the button's state and the title in the new language.
+    // The QML panel: one row item per language, the button's state, the day and night looks and
+    // the title in the new language.
+    void panelInQml_data()
+    {
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("buttonImage");
+        QTest::addColumn<QStringList>("colours"); // background, Continue text, title, native name, English name
+        QTest::newRow("day") << false << "Images/d_btn_select_language_active" << "Images/d_btn_select_language"
+                             << "Images/d_btn_round"
+                             << QStringList{"#F7F6FD", "#FFFFFF", "#2EC4C7", "#475C98", "#BCC5E3"};
+        QTest::newRow("night") << true << "Images/n_btn_select_language_active" << "Images/n_btn_select_language"
+                               << "Images/n_btn_round"
+                               << QStringList{"#273241", "#E8D6CB", "#119DA4", "#E8D6CB", "#BCC5E3"};
+    }
     void panelInQml()
     {
+        QFETCH(bool, night);
+        QFETCH(QString, selected);
+        QFETCH(QString, plain);
+        QFETCH(QString, buttonImage);
+        QFETCH(QStringList, colours);
         QQmlEngine engine;
         connect(texts.get(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/startup/ChangeLanguagePanel.qml")));
@@ -320,26 +301,50 @@ private slots:
         QVERIFY(panel);
         panel->setParentItem(&screen);
         component.completeCreate();
+        auto* list = qobject_cast<ChangeLanguageController*>(panel->property("controller").value<QObject*>());
         FakeSettings settings;
-        settings.list = panel;
+        settings.list = list;
         panel->setProperty("settingsController", QVariant::fromValue<QObject*>(&settings));
-        auto* list = panel->property("controller").value<ChangeLanguageController*>();
         auto* rows = panel->property("languageList").value<QQuickItem*>();
         auto* button = panel->property("continueButton").value<QQuickItem*>();
-        QVERIFY(list && rows && button);
+        auto* title = panel->findChild<QQuickItem*>(QStringLiteral("selectLanguageTxt"));
+        auto* background = panel->findChild<QQuickItem*>(QStringLiteral("bg"));
+        auto* buttonText = panel->findChild<QQuickItem*>(QStringLiteral("continueBtnTxt"));
+        QVERIFY(list && rows && button && title && background && buttonText);
         QVERIFY(!panel->isVisible());
         QVERIFY(list->Rows().isEmpty());
 
-        panel->setVisible(true);
-        QCOMPARE(rows->childItems().size(), int(Languages::list().size()));
-        QCOMPARE(SelectedRows(*list), QStringList{QStringLiteral("de")});
+        NightMode::SetSourceForTests([night] { return night; });
+        list->Show();
+        QVERIFY(panel->isVisible());
+        auto rowItems = [&] {
+            QList<QQuickItem*> out;
+            for (QQuickItem* child : rows->childItems())
+                if (child->objectName().startsWith(QLatin1String("languageRow_")))
+                    out << child;
+            return out;
+        };
+        QCOMPARE(rowItems().size(), int(Languages::list().size()));
+        for (QQuickItem* row : rowItems()) {
+            auto* bg = row->findChild<QQuickItem*>(QStringLiteral("bg"));
+            QCOMPARE(bg->property("imageName").toString(),
+                     row->objectName() == QLatin1String("languageRow_de") ? selected : plain);
+            QCOMPARE(row->findChild<QQuickItem*>(QStringLiteral("nativeVersion"))->property("color").value<QColor>(),
+                     QColor(colours[3]));
+            QCOMPARE(row->findChild<QQuickItem*>(QStringLiteral("enVersion"))->property("color").value<QColor>(),
+                     QColor(colours[4]));
+        }
         QVERIFY(!button->isEnabled());
-        QCOMPARE(list->selectLanguageTxt->property("text").toString(), texts->Text(QStringLiteral("LANGUAGE_TITLE")));
+        QCOMPARE(button->property("imageName").toString(), buttonImage);
+        QCOMPARE(background->property("color").value<QColor>(), QColor(colours[0]));
+        QCOMPARE(buttonText->property("color").value<QColor>(), QColor(colours[1]));
+        QCOMPARE(title->property("color").value<QColor>(), QColor(colours[2]));
+        QCOMPARE(title->property("text").toString(), texts->Text(QStringLiteral("LANGUAGE_TITLE")));
 
         list->TapRow(RowOf(*list, QStringLiteral("fr")));
         QVERIFY(button->isEnabled());
         // The panel's own texts follow at once.
-        QCOMPARE(list->selectLanguageTxt->property("text").toString(), QStringLiteral("Choisis ta langue maternelle"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Choisis ta langue maternelle"));
         QCOMPARE(button->property("text").toString(), QStringLiteral("Continuer"));
 
         QMetaObject::invokeMethod(button, "clicked");
@@ -347,9 +352,9 @@ private slots:
         QVERIFY(!panel->isVisible());
 
         // Shown again: the old rows are gone and Continue is off.
-        panel->setVisible(true);
+        list->Show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(rows->childItems().size(), int(Languages::list().size()));
+        QCOMPARE(rowItems().size(), int(Languages::list().size()));
         QVERIFY(!button->isEnabled());
         QCOMPARE(SelectedRows(*list), QStringList{QStringLiteral("fr")});
     }

@@ -1,0 +1,126 @@
+// The one sound player: volumes, pronunciations with their icon pulse and slow tempo, mute.
+#include "AudioManagerController.h"
+#include "LocalAssets.h"
+#include "Records.h"
+#include "StartupFixture.h"
+#include "Utility.h"
+#include "Player.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+class SoundPlayerTest : public StartupFixture {
+    Q_OBJECT
+
+    static AudioManagerController* Current() { return dynamic_cast<AudioManagerController*>(DontDestroy::audioController); }
+
+private slots:
+    void init() { InitFixture(); }
+    void cleanup() { CleanupFixture(); }
+
+    // ---- sound player ----
+    void volumeRules()
+    {
+        auto* player = Current();
+        QVERIFY(player);
+        audio.SetVolume(0.5f);
+        player->PlayBtnClickAudio();
+        player->WrongAnswerSound();
+        player->PlayBtnClickAudio();
+        QCOMPARE(audio.PlayedClips().size(), 3);
+        QCOMPARE(audio.PlayedClips()[0].volume, 0.5f);
+        QCOMPARE(audio.PlayedClips()[1].volume, 0.2f);
+        QCOMPARE(audio.PlayedClips()[2].volume, 0.2f);
+        // A second player removes itself; the first stays.
+        auto* copy = new AudioManagerController();
+        copy->Setup();
+        QTRY_VERIFY(Current() == player);
+    }
+
+    void pronunciationPulseAndTempo_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("slow");
+        QTest::addColumn<int>("pulses");
+        QTest::newRow("0.3 s") << 0.3 << false << 1;
+        QTest::newRow("1.5 s") << 1.5 << false << 2;
+        QTest::newRow("2.5 s") << 2.5 << false << 2;
+        QTest::newRow("3.5 s") << 3.5 << false << 4;
+        QTest::newRow("1.5 s slowed") << 1.5 << true << 2;
+        QTest::newRow("1.2 s slowed") << 1.2 << true << 2;
+    }
+    void pronunciationPulseAndTempo()
+    {
+        QFETCH(double, seconds);
+        QFETCH(bool, slow);
+        QFETCH(int, pulses);
+        // A cached pronunciation of the requested length (sox writes it).
+        QTemporaryDir tmp;
+        const QString wav = tmp.filePath(QStringLiteral("clip.ogg"));
+        QProcess sox;
+        sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
+                                          QStringLiteral("-c"), QStringLiteral("1"), wav, QStringLiteral("synth"),
+                                          QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")});
+        QVERIFY(sox.waitForFinished());
+        QFile f(wav);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(LocalAssets::SaveAudio(f.readAll(), QStringLiteral("7"), QStringLiteral("GB_MALE")));
+        auto* player = Current();
+        QSignalSpy pulse(player, &AudioManagerController::volumeIconsPulse);
+        player->PlayLessonAudio(LessonWord(7), QStringLiteral("7"), QStringLiteral("GB_MALE"), slow);
+        QTRY_COMPARE(audio.PlayedClips().size(), 1);
+        const auto played = audio.PlayedClips()[0];
+        QCOMPARE(played.volume, 0.8f);
+        if (slow) {
+            QVERIFY(played.name.endsWith(QStringLiteral("_tempo")));
+            QVERIFY(std::abs(played.lengthSeconds - seconds / 0.75) < 0.1);
+        }
+        QCOMPARE(player->LastPulseCount(), pulses);
+        QCOMPARE(pulse.size(), 1);
+        QCOMPARE(pulse[0][0].toInt(), pulses);
+    }
+
+    void onlyTheLastPronunciationPlays()
+    {
+        QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/correct_answer.ogg"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(LocalAssets::SaveAudio(bytes, QStringLiteral("1"), QStringLiteral("GB_MALE")));
+        QVERIFY(LocalAssets::SaveAudio(bytes, QStringLiteral("2"), QStringLiteral("GB_MALE")));
+        auto* player = Current();
+        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), false);
+        player->PlayLessonAudio(LessonWord(2), QStringLiteral("2"), QStringLiteral("GB_MALE"), false);
+        Spin(100);
+        QCOMPARE(audio.PlayedClips().size(), 1);
+        // A missing cached file plays nothing and does not pulse.
+        audio.Clear();
+        QSignalSpy stopped(player, &AudioManagerController::volumeIconsStopped);
+        player->StopCurrentAudio();
+        QCOMPARE(stopped.size(), 1);
+        QSignalSpy pulse(player, &AudioManagerController::volumeIconsPulse);
+        player->PlayLessonAudio(LessonWord(3), QStringLiteral("3"), QStringLiteral("GB_MALE"), false);
+        Spin(50);
+        QVERIFY(audio.PlayedClips().isEmpty());
+        QVERIFY(!player->IsPulsing());
+        QCOMPARE(pulse.size(), 0);
+    }
+
+    void muteAtStart()
+    {
+        AudioManagerController::ResetForTests();
+        Player::DisableOption(QStringLiteral("mute"));
+        auto* player = new AudioManagerController();
+        player->Setup();
+        QVERIFY(audio.IsMuted());
+        player->PlayBtnClickAudio();
+        QCOMPARE(audio.PlayedClips().size(), 1);
+        QVERIFY(audio.PlayedClips()[0].muted);
+        player->MuteSound(false);
+        QVERIFY(!audio.IsMuted());
+    }
+};
+
+QTEST_MAIN(SoundPlayerTest)
+#include "SoundPlayerTest.moc"

@@ -1,0 +1,166 @@
+#include "StartupFixture.h"
+
+#include "AudioManagerController.h"
+#include "BuiltInResources.h"
+#include "CoreState.h"
+#include "LoadWordsController.h"
+#include "LocalAssets.h"
+#include "NotificationSchedulerController.h"
+#include "Player.h"
+#include "RegisterController.h"
+#include "Theme.h"
+#include "Vocabulary.h"
+#include "Words.h"
+#include "platform/NightMode.h"
+#include "platform/Services.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+void WriteVocabulary(const QString& root, int n, const std::function<QString(int)>& level,
+                     const std::function<int(int)>& localFile)
+{
+    QDir().mkpath(root + QStringLiteral("/Vocabulary/en"));
+    QJsonArray list, tr;
+    for (int k = 0; k < n; ++k) {
+        QJsonObject w;
+        w[QStringLiteral("alien")] = QStringLiteral("word%1").arg(k);
+        w[QStringLiteral("lv")] = level(k);
+        w[QStringLiteral("localFile")] = localFile(k);
+        w[QStringLiteral("exp1")] = QStringLiteral("The word%1 is here, word%1!").arg(k);
+        list.append(w);
+        QJsonObject t;
+        t[QStringLiteral("native")] = QStringLiteral("tr%1").arg(k);
+        tr.append(t);
+    }
+    auto write = [&](const QString& name, const QJsonArray& a) {
+        QFile f(root + QStringLiteral("/Vocabulary/en/") + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("list"), a}}).toJson(QJsonDocument::Compact));
+    };
+    write(QStringLiteral("en_vocabulary"), list);
+    for (const char* code : {"ru", "uk", "de", "es", "fr"})
+        write(QString::fromLatin1(code), tr);
+}
+
+} // namespace
+
+void StartupFixture::InitFixture()
+{
+    CoreState::ResetForTests();
+    http = FakeHttpClient();
+    audio = FakeAudioOutput();
+    notifications = FakeNotificationService();
+    Services::Reset();
+    Services::SetHttp(&http);
+    Services::SetAudio(&audio);
+    Services::SetNotifications(&notifications);
+    scenes.loaded.clear();
+    SceneLoading::Install(&scenes);
+    store = MemoryPreferenceStore();
+    Player::SetStore(&store);
+    Player::profile = Profile();
+    Player::hasProfile = true;
+    SetNow(At(2024, 3, 1, 10, 0, 0));
+    Words::domain = QStringLiteral("https://words.test/edu");
+    media = std::make_unique<QTemporaryDir>();
+    LocalAssets::SetRoot(media->path());
+    UseVocabulary(2200, [](int k) { return QStringList{"A1", "A2", "B1", "B2", "C1"}[k % 5]; });
+    qputenv("WORDS_RESOURCES", WORDS_REPO_RESOURCES);
+    LoadWordsController::finishPauseMs = 0;
+    RegisterController::registerTimeoutMs = 30000;
+    NightMode::SetSourceForTests({});
+    Theme::instance()->SetNight(false);
+    AudioManagerController::ResetForTests();
+    auto* player = new AudioManagerController();
+    player->Setup();
+}
+
+void StartupFixture::CleanupFixture()
+{
+    AudioManagerController::ResetForTests();
+    NotificationSchedulerController::ResetForTests();
+    SceneLoading::Install(nullptr);
+    NightMode::SetSourceForTests({});
+    Theme::instance()->SetNight(false);
+    Services::Reset();
+    CoreState::ResetForTests();
+}
+
+void StartupFixture::SetNow(const QDateTime& t)
+{
+    now = t;
+    Words::SetClock([this] { return now; });
+}
+
+void StartupFixture::UseVocabulary(int n, std::function<QString(int)> level, std::function<int(int)> localFile)
+{
+    resources = std::make_unique<QTemporaryDir>();
+    WriteVocabulary(resources->path(), n, level, localFile);
+    BuiltInResources::SetRoot(resources->path());
+    Vocabulary::ResetForTests();
+}
+
+void StartupFixture::ServeMedia(int n)
+{
+    const QByteArray jpeg = Jpeg(), ogg = Ogg();
+    for (int k = 0; k < n; ++k) {
+        http.ScriptOk(QUrl(Words::domain + QStringLiteral("/pics/%1.jpg").arg(k)), jpeg);
+        for (const char* folder : {"GB_MALE", "GB_FEMALE"})
+            for (const QString& name : {QString::number(k), QStringLiteral("%1-0").arg(k), QStringLiteral("%1-1").arg(k)})
+                http.ScriptOk(QUrl(Words::domain + QStringLiteral("/en/audio/%1/%2.ogg").arg(QLatin1String(folder), name)),
+                              ogg);
+    }
+}
+
+QStringList StartupFixture::RequestPaths() const
+{
+    QStringList out;
+    for (const auto& r : http.Requests())
+        out << r.url.path().mid(QStringLiteral("/edu").size());
+    return out;
+}
+
+QDateTime StartupFixture::At(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+QByteArray StartupFixture::Jpeg()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QByteArray StartupFixture::Ogg()
+{
+    QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/tap.ogg"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void StartupFixture::Spin(int ms) { QTest::qWait(ms); }
+
+bool IsScreenFade(const QList<QVariant>& args)
+{
+    const double expected[] = {1.0, 0.3, 0.75, 0.01};
+    if (args.size() != 4)
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (std::abs(args[k].toDouble() - expected[k]) > 1e-6)
+            return false;
+    return true;
+}

@@ -1,0 +1,57 @@
+// The shared fixture of the start-up controller tests: the platform's test doubles for HTTP,
+// audio and notifications, the memory preference store, a fixed clock, a generated vocabulary,
+// a temporary media cache, a recording scene loader and the one sound player.
+#pragma once
+
+#include "SceneLoading.h"
+#include "PreferenceStore.h"
+#include "platform/AudioOutput.h"
+#include "platform/FakeHttpClient.h"
+#include "platform/Notifications.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class RecordingScenes : public SceneLoading {
+public:
+    QStringList loaded;
+    void LoadScene(const QString& name) override { loaded << name; }
+};
+
+// The arguments of a slowNavigation signal are those of the screen fade (1, 0.3, 0.75, 0.01).
+bool IsScreenFade(const QList<QVariant>& args);
+
+class StartupFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    QDateTime now;
+    MemoryPreferenceStore store;
+    std::unique_ptr<QTemporaryDir> resources, media;
+    FakeHttpClient http;
+    FakeAudioOutput audio;
+    FakeNotificationService notifications;
+    RecordingScenes scenes;
+
+    // Call from the test's init() and cleanup().
+    void InitFixture();
+    void CleanupFixture();
+
+    void SetNow(const QDateTime& t);
+    // A vocabulary of n words: word k has level level(k), native "tr<k>", exp1 "The word<k> is here, word<k>!".
+    void UseVocabulary(int n, std::function<QString(int)> level,
+                       std::function<int(int)> localFile = [](int) { return 0; });
+    // Every picture and sound of words 0..n-1 answers with valid bytes.
+    void ServeMedia(int n);
+    QStringList RequestPaths() const;
+
+    static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
+    static QByteArray Jpeg();
+    static QByteArray Ogg();
+    static void Spin(int ms = 30);
+};
