@@ -124,10 +124,21 @@ private:
         return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
     }
 
-    QQuickItem* Find(const QString& name) const
+    // The item of that objectName in the shown scene, searched through the item tree (the rows of a
+    // Repeater are its items' children, not its objects').
+    QQuickItem* Find(const QString& name) const { return FindIn(Scene(), name); }
+
+    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
     {
-        QQuickItem* scene = Scene();
-        return scene ? scene->findChild<QQuickItem*>(name) : nullptr;
+        if (!item)
+            return nullptr;
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = FindIn(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     static bool Shown(const QQuickItem* item)
@@ -258,7 +269,7 @@ private:
         clock.start();
         while (!screen && clock.elapsed() < kWaitMs) {
             for (QQuickItem* item : Find(QStringLiteral("questionsWrap"))->childItems()) {
-                auto* wrap = item->findChild<QQuickItem*>(QStringLiteral("wrap"));
+                auto* wrap = FindIn(item, QStringLiteral("wrap"));
                 if (Shown(item) && wrap && qFuzzyIsNull(wrap->x()))
                     screen = item;
             }
@@ -268,7 +279,7 @@ private:
         QVERIFY2(screen, "no question on screen");
         QQuickItem* pick = nullptr;
         for (int k = 1; k <= 4 && !pick; ++k) {
-            auto* answer = screen->findChild<QQuickItem*>(QStringLiteral("answer%1").arg(k));
+            auto* answer = FindIn(screen, QStringLiteral("answer%1").arg(k));
             QVERIFY(answer);
             if (answer->property("modelData").value<QObject*>()->property("isCorrect").toBool() == right)
                 pick = answer;
@@ -278,7 +289,7 @@ private:
         QTRY_VERIFY(pick->property("imageName").toString().endsWith(QLatin1String("_testanswer_marked")));
         if (number == 1)
             Shot(QStringLiteral("05-test-question"));
-        auto* next = screen->findChild<QQuickItem*>(QStringLiteral("nextQuestionBtn"));
+        auto* next = FindIn(screen, QStringLiteral("nextQuestionBtn"));
         QTRY_VERIFY(Shown(next));
         Tap(next);
     }

@@ -1,0 +1,265 @@
+// The start-up screens' QML: each screen is brought into its state through its controller and
+// drawn by day and at night (screenshots in the build's screenshots/startup_screens). At night no
+// shown text, rectangle or themed picture may keep its day look.
+#include "HelloController.h"
+#include "LanguageListController.h"
+#include "Player.h"
+#include "PopupController.h"
+#include "NoticeController.h"
+#include "PreloadController.h"
+#include "SelectLevelController.h"
+#include "StartupFixture.h"
+#include "TestController.h"
+#include "TestQuestionController.h"
+#include "BtnTestAnswer.h"
+#include "Theme.h"
+#include "platform/Localization.h"
+#include "platform/NightMode.h"
+#include "platform/QmlRegistration.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(uiPlugin)
+Q_IMPORT_QML_PLUGIN(startupPlugin)
+
+namespace {
+
+// What a shown item looks like: colours of texts and rectangles, names of themed pictures.
+struct Look {
+    QString item;
+    QString value;
+};
+
+bool ShownInTree(const QQuickItem* item, const QQuickItem* root)
+{
+    for (const QQuickItem* i = item; i && i != root->parentItem(); i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.0)
+            return false;
+    return true;
+}
+
+QList<Look> Looks(QQuickItem* root)
+{
+    QList<Look> out;
+    int n = 0;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+        ++n;
+        if (!ShownInTree(item, root))
+            continue;
+        const QString id = QStringLiteral("%1#%2 %3").arg(QString::fromLatin1(item->metaObject()->className()))
+                               .arg(n).arg(item->objectName());
+        const QString cls = QString::fromLatin1(item->metaObject()->className());
+        if (cls.startsWith(QLatin1String("QQuickText")) && !item->property("text").toString().isEmpty())
+            out.append({id, item->property("color").value<QColor>().name(QColor::HexArgb)});
+        else if (cls.startsWith(QLatin1String("QQuickRectangle")) && item->property("color").value<QColor>().alpha() > 0)
+            out.append({id, item->property("color").value<QColor>().name(QColor::HexArgb)});
+        if (!item->property("name").toString().isEmpty() && item->property("imageName").isValid())
+            out.append({id, item->property("imageName").toString()});
+    }
+    return out;
+}
+
+} // namespace
+
+class StartupScreensTest : public StartupFixture {
+    Q_OBJECT
+
+    QTemporaryDir dataDir;
+    std::unique_ptr<Localization> texts;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> screen;
+
+    // Makes the items of `body` (types of the modules startup and ui) in a 1080 x 1920 canvas,
+    // drawn at half size; returns the canvas.
+    QQuickItem* Make(const QString& body)
+    {
+        screen.reset();
+        QQmlComponent component(engine.get());
+        component.setData(QStringLiteral("import QtQuick\nimport ui\nimport startup\nItem { width: 1080; height: 1920\n%1\n}")
+                              .arg(body).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/screens/canvas.qml")));
+        if (!component.isReady()) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext()));
+        item->setParentItem(window->contentItem());
+        item->setScale(0.5);
+        item->setTransformOrigin(QQuickItem::TopLeft);
+        component.completeCreate();
+        screen.reset(item);
+        return item;
+    }
+
+    // The controller of the canvas's first screen.
+    template <typename T> static T* Controller(QQuickItem* canvas)
+    {
+        QQuickItem* first = canvas->childItems().value(0);
+        return first ? qobject_cast<T*>(first->property("controller").value<QObject*>()) : nullptr;
+    }
+
+    QImage Grab()
+    {
+        QTest::qWait(450); // the screen fade and the slides end
+        return window->grabWindow();
+    }
+
+    // Draws the screen by day and at night, saves both, and checks that the night look differs.
+    void DayAndNight(const QString& name, QQuickItem* root)
+    {
+        QVERIFY(root);
+        Theme::instance()->SetNight(false);
+        const QImage day = Grab();
+        const QList<Look> dayLooks = Looks(root);
+        QVERIFY2(!dayLooks.isEmpty(), qPrintable(name));
+        Theme::instance()->SetNight(true);
+        const QImage night = Grab();
+        const QList<Look> nightLooks = Looks(root);
+        const QString folder = QStringLiteral(SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        day.save(folder + QLatin1Char('/') + name + QStringLiteral("-day.png"));
+        night.save(folder + QLatin1Char('/') + name + QStringLiteral("-night.png"));
+        QCOMPARE(nightLooks.size(), dayLooks.size());
+        // Colours the palette keeps in both looks.
+        static const QStringList bothLooks{QStringLiteral("#ffbcc5e3")};
+        for (int k = 0; k < dayLooks.size(); ++k) {
+            if (bothLooks.contains(dayLooks[k].value))
+                continue;
+            QVERIFY2(dayLooks[k].value != nightLooks[k].value,
+                     qPrintable(QStringLiteral("%1: %2 keeps %3 at night").arg(name, dayLooks[k].item, dayLooks[k].value)));
+            if (dayLooks[k].value.startsWith(QLatin1String("Images/")))
+                QVERIFY2(nightLooks[k].value.startsWith(QLatin1String("Images/n_")), qPrintable(nightLooks[k].value));
+        }
+        QVERIFY(day != night);
+        Theme::instance()->SetNight(false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("WORDS_DATA_DIR", dataDir.path().toUtf8());
+        texts = std::make_unique<Localization>();
+    }
+    void init()
+    {
+        InitFixture();
+        Services::SetTexts(texts.get());
+        texts->SetLanguage(QStringLiteral("en"));
+        RegisterPlatformQml(nullptr);
+        PreloadController::splashWaitMs = 60000;
+        engine = std::make_unique<QQmlEngine>();
+        window = std::make_unique<QQuickWindow>();
+        window->resize(540, 960);
+        window->setColor(Qt::black);
+        window->show();
+    }
+    void cleanup()
+    {
+        screen.reset();
+        window.reset();
+        engine.reset();
+        CleanupFixture();
+    }
+
+    void splash() { DayAndNight(QStringLiteral("01-splash"), Make(QStringLiteral("PreloadScreen {}"))); }
+
+    void introduction()
+    {
+        QQuickItem* root = Make(QStringLiteral("HelloScreen {}"));
+        QVERIFY(root);
+        QVERIFY(Controller<HelloController>(root)->IsShown());
+        DayAndNight(QStringLiteral("02-intro"), root);
+    }
+
+    void languageList()
+    {
+        QQuickItem* root = Make(QStringLiteral("SelectLanguageScreen {}"));
+        QVERIFY(root);
+        auto* list = Controller<LanguageListController>(root);
+        list->Show();
+        list->TapRow(3);
+        DayAndNight(QStringLiteral("03-language-list"), root);
+    }
+
+    void placementTest()
+    {
+        QQuickItem* root = Make(QStringLiteral("TestScreen {}"));
+        QVERIFY(root);
+        auto* test = Controller<TestController>(root);
+        test->CheckLanguageLevel();
+        DayAndNight(QStringLiteral("04-level"), root);
+        auto* level = root->findChild<SelectLevelController*>();
+        QVERIFY(level);
+        level->SelectLevel(QStringLiteral("A2"));
+        DayAndNight(QStringLiteral("05-test-manual"), root);
+        test->StartTest();
+        TestQuestionController* q = test->questionMode; // the next one is preloaded once it is in
+        QVERIFY(q);
+        QTest::qWait(700);
+        q->answerList[(q->CorrectSlot() + 1) % 4]->MarkAnswer();
+        QTest::qWait(1100);
+        DayAndNight(QStringLiteral("06-test-question"), root);
+        for (int k = 0; k < 8; ++k) {
+            TestQuestion& question = test->testData.list[k];
+            question.IsAnsweredCorrect = k != 1;
+            question.UserTranslation = k == 1 ? QStringLiteral("not this one") : question.CorrectTranslation;
+        }
+        test->SaveTestResult(QString());
+        test->ShowTestResult();
+        DayAndNight(QStringLiteral("07-test-result"), root);
+        test->ShowTestAnswers();
+        DayAndNight(QStringLiteral("08-test-answers"), root);
+    }
+
+    void registration()
+    {
+        QQuickItem* root = Make(QStringLiteral("RegisterScreen {}"));
+        QVERIFY(root);
+        Controller<ScreenController>(root)->Show();
+        DayAndNight(QStringLiteral("09-register"), root);
+    }
+
+    void dailyLoaderWithPopup()
+    {
+        QQuickItem* root = Make(QStringLiteral(
+            "LoaderLook { line1Key: \"LOADER_LINE1\"; line2Key: \"LOADER_LINE2\" }"
+            " ProgressPopup { controller: PopupLoadingWordsController { objectName: \"popupCtl\" } }"));
+        QVERIFY(root);
+        auto* popup = root->findChild<PopupLoadingWordsController*>(QStringLiteral("popupCtl"));
+        QVERIFY(popup);
+        popup->ShowPopup();
+        popup->UpdateProgress(40);
+        DayAndNight(QStringLiteral("10-loading-popup"), root);
+    }
+
+    void offlineNotice()
+    {
+        QQuickItem* root = Make(QStringLiteral(
+            "LoaderLook { line1Key: \"LOADER_LINE1\"; line2Key: \"LOADER_LINE2\" }"
+            " NoticePanel { controller: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
+        QVERIFY(root);
+        auto* notice = root->findChild<OfflineNoticeController*>(QStringLiteral("noticeCtl"));
+        notice->ShowWithRetry([] {});
+        auto* message = root->findChild<QQuickItem*>(QStringLiteral("message"));
+        QTRY_COMPARE(message->y(), -200.0);
+        DayAndNight(QStringLiteral("11-offline-notice"), root);
+        // A tap slides it away; the end of the slide hides it.
+        notice->RetryInternetConnection();
+        QTRY_VERIFY(!notice->IsShown());
+        QCOMPARE(message->y(), 0.0);
+    }
+};
+
+QTEST_MAIN(StartupScreensTest)
+#include "StartupScreensTest.moc"
