@@ -33,20 +33,10 @@ void LanguageListController::DrawRows(bool skipBtnHightlight, std::function<void
         row->Start();
     }
     emit rowsChanged();
-    // The old rows go once the screen has let go of them.
-    for (const QPointer<LanguageController>& row : old)
-        if (row)
-            row->deleteLater();
+    Ui::DeleteLater(old);
 }
 
-QList<QObject*> LanguageListController::RowObjects() const
-{
-    QList<QObject*> out;
-    for (const QPointer<LanguageController>& row : m_rows)
-        if (row)
-            out.append(row);
-    return out;
-}
+QList<QObject*> LanguageListController::RowObjects() const { return Ui::Objects(m_rows); }
 
 void LanguageListController::TapRow(int k)
 {

@@ -28,9 +28,7 @@ void TestAnswersController::DrawAnswers()
         }
     }
     emit rowsChanged();
-    for (const QPointer<TestAnswerController>& row : old)
-        if (row)
-            row->deleteLater();
+    Ui::DeleteLater(old);
 }
 
 QList<TestAnswerController*> TestAnswersController::Rows() const
@@ -42,10 +40,4 @@ QList<TestAnswerController*> TestAnswersController::Rows() const
     return out;
 }
 
-QList<QObject*> TestAnswersController::RowObjects() const
-{
-    QList<QObject*> out;
-    for (TestAnswerController* r : Rows())
-        out.append(r);
-    return out;
-}
+QList<QObject*> TestAnswersController::RowObjects() const { return Ui::Objects(m_rows); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
@@ -67,4 +69,21 @@ void SwitchDesign();
 void SlowNavigation(ScreenController* screen);
 // Loads a scene by name through the installed scene loader.
 void LoadScene(const QString& name);
+
+// The live objects of a list, for a QML model (`Repeater { model: ctl.rows }`).
+template <typename T> QList<QObject*> Objects(const QList<QPointer<T>>& list)
+{
+    QList<QObject*> out;
+    for (const QPointer<T>& object : list)
+        if (object)
+            out.append(object.data());
+    return out;
+}
+// Deletes the objects of a list once the event loop turns (a screen may still draw them).
+template <typename T> void DeleteLater(const QList<QPointer<T>>& list)
+{
+    for (const QPointer<T>& object : list)
+        if (object)
+            object->deleteLater();
+}
 }

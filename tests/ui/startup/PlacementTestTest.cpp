@@ -19,20 +19,12 @@
 class PlacementTestTest : public StartupFixture {
     Q_OBJECT
 
-    QTemporaryDir dataDir;
-    std::unique_ptr<Localization> texts;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("WORDS_DATA_DIR", dataDir.path().toUtf8());
-        texts = std::make_unique<Localization>();
-    }
     void init()
     {
         InitFixture();
-        Services::SetTexts(texts.get());
-        texts->SetLanguage(QStringLiteral("en"));
+        UseInterfaceTexts(QStringLiteral("en"));
     }
     void cleanup() { CleanupFixture(); }
 

@@ -11,6 +11,7 @@
 #include "Theme.h"
 #include "Vocabulary.h"
 #include "Words.h"
+#include "platform/Localization.h"
 #include "platform/NightMode.h"
 #include "platform/Services.h"
 
@@ -93,6 +94,19 @@ void StartupFixture::CleanupFixture()
     Theme::instance()->SetNight(false);
     Services::Reset();
     CoreState::ResetForTests();
+}
+
+void StartupFixture::UseInterfaceTexts(const QString& language)
+{
+    static QTemporaryDir dataDir;
+    static std::unique_ptr<Localization> shared;
+    if (!shared) {
+        qputenv("WORDS_DATA_DIR", dataDir.path().toUtf8());
+        shared = std::make_unique<Localization>();
+    }
+    texts = shared.get();
+    Services::SetTexts(texts);
+    texts->SetLanguage(language);
 }
 
 void StartupFixture::SetNow(const QDateTime& t)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+
+class Localization;
 #include <memory>
 
 class RecordingScenes : public SceneLoading {
@@ -37,12 +39,16 @@ protected:
     FakeAudioOutput audio;
     FakeNotificationService notifications;
     RecordingScenes scenes;
+    // The build's interface texts, once UseInterfaceTexts ran.
+    Localization* texts = nullptr;
 
     // Call from the test's init() and cleanup().
     void InitFixture();
     void CleanupFixture();
 
     void SetNow(const QDateTime& t);
+    // Installs the build's interface texts in the given language (made once per test program).
+    void UseInterfaceTexts(const QString& language);
     // A vocabulary of n words: word k has level level(k), native "tr<k>", exp1 "The word<k> is here, word<k>!".
     void UseVocabulary(int n, std::function<QString(int)> level,
                        std::function<int(int)> localFile = [](int) { return 0; });

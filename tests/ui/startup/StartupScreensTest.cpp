@@ -34,6 +34,9 @@ Q_IMPORT_QML_PLUGIN(startupPlugin)
 
 namespace {
 
+// The daily loader's look, under the popups and notices.
+const char* const kLoader = "LoaderLook { line1Key: \"LOADER_LINE1\"; line2Key: \"LOADER_LINE2\" }";
+
 // What a shown item looks like: colours of texts and rectangles, names of themed pictures.
 struct Look {
     QString item;
@@ -74,8 +77,6 @@ QList<Look> Looks(QQuickItem* root)
 class StartupScreensTest : public StartupFixture {
     Q_OBJECT
 
-    QTemporaryDir dataDir;
-    std::unique_ptr<Localization> texts;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QObject> screen;
@@ -146,16 +147,10 @@ class StartupScreensTest : public StartupFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("WORDS_DATA_DIR", dataDir.path().toUtf8());
-        texts = std::make_unique<Localization>();
-    }
     void init()
     {
         InitFixture();
-        Services::SetTexts(texts.get());
-        texts->SetLanguage(QStringLiteral("en"));
+        UseInterfaceTexts(QStringLiteral("en"));
         RegisterPlatformQml(nullptr);
         PreloadController::splashWaitMs = 60000;
         engine = std::make_unique<QQmlEngine>();
@@ -232,9 +227,7 @@ private slots:
 
     void dailyLoaderWithPopup()
     {
-        QQuickItem* root = Make(QStringLiteral(
-            "LoaderLook { line1Key: \"LOADER_LINE1\"; line2Key: \"LOADER_LINE2\" }"
-            " ProgressPopup { controller: PopupLoadingWordsController { objectName: \"popupCtl\" } }"));
+        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" ProgressPopup { controller: PopupLoadingWordsController { objectName: \"popupCtl\" } }"));
         QVERIFY(root);
         auto* popup = root->findChild<PopupLoadingWordsController*>(QStringLiteral("popupCtl"));
         QVERIFY(popup);
@@ -245,9 +238,7 @@ private slots:
 
     void offlineNotice()
     {
-        QQuickItem* root = Make(QStringLiteral(
-            "LoaderLook { line1Key: \"LOADER_LINE1\"; line2Key: \"LOADER_LINE2\" }"
-            " NoticePanel { controller: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
+        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" NoticePanel { controller: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
         QVERIFY(root);
         auto* notice = root->findChild<OfflineNoticeController*>(QStringLiteral("noticeCtl"));
         notice->ShowWithRetry([] {});
