@@ -51,11 +51,22 @@ bool ShownInTree(const QQuickItem* item, const QQuickItem* root)
     return true;
 }
 
+// Every item under root, through the item tree (a Repeater's rows are not its objects' children).
+void Collect(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    for (QQuickItem* child : item->childItems()) {
+        out.append(child);
+        Collect(child, out);
+    }
+}
+
 QList<Look> Looks(QQuickItem* root)
 {
     QList<Look> out;
+    QList<QQuickItem*> items;
+    Collect(root, items);
     int n = 0;
-    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+    for (QQuickItem* item : std::as_const(items)) {
         ++n;
         if (!ShownInTree(item, root))
             continue;
@@ -185,6 +196,15 @@ private slots:
         list->Show();
         list->TapRow(3);
         DayAndNight(QStringLiteral("03-language-list"), root);
+    }
+
+    void settingsLanguageList()
+    {
+        Player::profile.native = QStringLiteral("de");
+        QQuickItem* root = Make(QStringLiteral("ChangeLanguagePanel {}"));
+        QVERIFY(root);
+        Controller<LanguageListController>(root)->Show();
+        DayAndNight(QStringLiteral("03b-settings-language-list"), root);
     }
 
     void placementTest()
