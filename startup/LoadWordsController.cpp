@@ -261,10 +261,13 @@ QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QStrin
 
 void LoadWordsController::ShowOfflineNotice()
 {
-    isOfflineError = true;
     m_runFailed = true;
-    // A retry already tapped waits for this loop to end; no second notice for it.
-    if (!offlineNotice || m_retryPending)
+    // A retry already tapped waits for this loop to end: the old loop's late failures neither
+    // mark the retried download as failed nor show a second notice.
+    if (m_retryPending)
+        return;
+    isOfflineError = true;
+    if (!offlineNotice)
         return;
     QPointer<LoadWordsController> self(this);
     offlineNotice->ShowWithRetry([self] {

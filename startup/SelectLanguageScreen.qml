@@ -18,7 +18,6 @@ LanguageListPanel {
         objectName: "skipTest"
         y: 1780
         anchors.horizontalCenter: parent.horizontalCenter
-        enabled: ctl.continueEnabled
         text: (Localization.language, Localization.text("LANGUAGE_SKIP_TEST"))
         onClicked: ctl.SkipTestContinue()
     }

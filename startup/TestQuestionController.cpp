@@ -63,10 +63,7 @@ void TestQuestionController::NextClicked()
 void TestQuestionController::PlayNewQuestion()
 {
     m_played = true;
-    if (IsShown())
-        OnShow();
-    else
-        Show();
+    Show();
     emit slideIn();
 }
 

@@ -3,10 +3,7 @@
 void NoticeController::ShowWithRetry(std::function<void()> action)
 {
     ReplaceDisableListeners(std::move(action));
-    if (IsShown())
-        OnShow();
-    else
-        Show();
+    Show(); // a notice already shown keeps its slide and its tap guard
 }
 
 void NoticeController::OnShow()

@@ -9,10 +9,7 @@ void PopupController::OnShow()
 
 void PopupController::ShowPopup()
 {
-    if (IsShown())
-        OnShow();
-    else
-        Show();
+    Show(); // the show step runs only when the popup becomes shown
     emit fadeIn();
 }
 

@@ -207,6 +207,9 @@ private slots:
         QCOMPARE(loader.LoopRuns(), 1);
         QTRY_VERIFY(promo.IsShown());
         QCOMPARE(loader.LoopRuns(), 2);
+        // The first loop's failures after the tap do not mark the retried download as failed.
+        QVERIFY(!loader.isOfflineError);
+        QVERIFY(!notice.IsShown());
         QCOMPARE(http.MaxInFlight(), 1);
         // The first loop stopped after its first word: 4 requests; the retry picked nothing.
         QCOMPARE(http.Requests().size(), 4);

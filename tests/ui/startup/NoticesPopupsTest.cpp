@@ -23,13 +23,19 @@ private slots:
         notice.ShowWithRetry([&] { ++first; });
         notice.ShowWithRetry([&] { ++second; }); // the later owner replaces the listener
         QVERIFY(notice.IsShown());
-        QCOMPARE(slideIn.size(), 2);
+        QCOMPARE(slideIn.size(), 1); // shown again while shown: no second slide
         QVERIFY(!notice.IsMembraneClickReceived());
         notice.RetryInternetConnection();
         notice.RetryInternetConnection();
         QCOMPARE(slideOut.size(), 1);
         QVERIFY(notice.IsMembraneClickReceived());
         QVERIFY(notice.IsShown()); // until the slide out ends
+        // Shown again during its slide out: the tap guard stays, a further tap does nothing.
+        notice.ShowWithRetry([&] { ++second; });
+        QVERIFY(notice.IsMembraneClickReceived());
+        notice.RetryInternetConnection();
+        QCOMPARE(slideOut.size(), 1);
+        QCOMPARE(slideIn.size(), 1);
         QCOMPARE(second, 0);
         notice.SlideFinished();
         QVERIFY(!notice.IsShown());
@@ -65,11 +71,17 @@ private slots:
         QCOMPARE(loading.ProgressText(), QStringLiteral("0%"));
         QVERIFY(loading.StackOrder() > later.StackOrder());
         QVERIFY(reg.StackOrder() < later.StackOrder());
-        // Shown again while shown: its text starts over.
+        // Shown again while shown: the show step does not run again, the percentage stays.
         loading.UpdateProgress(60);
+        const int order = loading.StackOrder();
+        loading.ShowPopup();
+        QCOMPARE(loading.ProgressText(), QStringLiteral("60%"));
+        QCOMPARE(loading.StackOrder(), order);
+        QCOMPARE(fadeIn.size(), 2);
+        // Hidden and shown again: it starts over.
+        loading.Hide();
         loading.ShowPopup();
         QCOMPARE(loading.ProgressText(), QStringLiteral("0%"));
-        QCOMPARE(fadeIn.size(), 2);
         loading.ClosePopup();
         QCOMPARE(fadeOut.size(), 1);
         QVERIFY(loading.IsShown()); // until the fade ends

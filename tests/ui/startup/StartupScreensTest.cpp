@@ -198,6 +198,37 @@ private slots:
         DayAndNight(QStringLiteral("03-language-list"), root);
     }
 
+    // Skip the test works before any row is tapped; only Continue waits for one.
+    void skipNeedsNoRowTap()
+    {
+        QQuickItem* root = Make(QStringLiteral(
+            "SelectLanguageScreen { registerFakeEmail: register.controller }"
+            " ScreenPanel { id: register; controller: ScreenController { objectName: \"registerCtl\" } }"));
+        QVERIFY(root);
+        auto* list = Controller<LanguageListController>(root);
+        auto* registration = root->findChild<ScreenController*>(QStringLiteral("registerCtl"));
+        QVERIFY(list && registration);
+        list->Show();
+        QList<QQuickItem*> items;
+        Collect(root, items);
+        QQuickItem* skip = nullptr;
+        QQuickItem* continueButton = nullptr;
+        for (QQuickItem* item : std::as_const(items)) {
+            if (item->objectName() == QLatin1String("skipTest"))
+                skip = item;
+            if (item->objectName() == QLatin1String("languageContinue"))
+                continueButton = item;
+        }
+        QVERIFY(skip && continueButton);
+        QVERIFY(!continueButton->isEnabled());
+        QVERIFY(skip->isEnabled());
+        const QPointF centre = skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTRY_VERIFY(registration->IsShown());
+        QVERIFY(!list->IsShown());
+        QCOMPARE(Player::profile.gameSettings.levelData.level, QStringLiteral("A1"));
+    }
+
     void settingsLanguageList()
     {
         Player::profile.native = QStringLiteral("de");
