@@ -14,8 +14,8 @@ QtAudioOutput::QtAudioOutput(QObject* parent) : QObject(parent)
 
 QtAudioOutput::~QtAudioOutput()
 {
-    if (sink_)
-        sink_->stop();
+    StopChannel(main_);
+    StopChannel(oneShot_);
 }
 
 void QtAudioOutput::LogOnce(const QString& message)
@@ -43,8 +43,10 @@ void QtAudioOutput::OpenDevice()
 
 void QtAudioOutput::Reinitialize()
 {
-    Stop();
-    sink_.reset();
+    for (Channel* channel : {&main_, &oneShot_}) {
+        StopChannel(*channel);
+        channel->sink.reset();
+    }
     OpenDevice();
 }
 
@@ -108,42 +110,74 @@ QByteArray QtAudioOutput::Convert(const AudioClip& clip, const QAudioFormat& for
 void QtAudioOutput::Play(const AudioClip& clip)
 {
     Stop();
+    Start(main_, clip);
+}
+
+void QtAudioOutput::PlayOneShot(const AudioClip& clip)
+{
+    StopChannel(oneShot_);
+    Start(oneShot_, clip);
+}
+
+void QtAudioOutput::Start(Channel& channel, const AudioClip& clip)
+{
     if (device_.isNull()) {
         LogOnce(QStringLiteral("no audio output device"));
         return;
     }
-    pcm_ = Convert(clip, format_);
-    if (pcm_.isEmpty())
+    channel.pcm = Convert(clip, format_);
+    if (channel.pcm.isEmpty())
         return;
-    if (!sink_) {
-        sink_ = std::make_unique<QAudioSink>(device_, format_);
-        connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState && sink_)
-                sink_->stop(); // one-shot: the buffer ran out
+    if (!channel.sink) {
+        channel.sink = std::make_unique<QAudioSink>(device_, format_);
+        QAudioSink* sink = channel.sink.get();
+        connect(sink, &QAudioSink::stateChanged, this, [sink](QAudio::State state) {
+            if (state == QAudio::IdleState)
+                sink->stop(); // played once: the buffer ran out
         });
     }
     ApplyVolume();
-    buffer_ = std::make_unique<QBuffer>(&pcm_);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_->start(buffer_.get());
-    if (sink_->error() != QAudio::NoError) {
-        LogOnce(QStringLiteral("the output could not be opened (error %1)").arg(int(sink_->error())));
-        sink_->stop();
-        sink_.reset();
-        buffer_.reset();
+    channel.buffer = std::make_unique<QBuffer>(&channel.pcm);
+    channel.buffer->open(QIODevice::ReadOnly);
+    channel.sink->start(channel.buffer.get());
+    if (channel.sink->error() != QAudio::NoError) {
+        LogOnce(QStringLiteral("the output could not be opened (error %1)").arg(int(channel.sink->error())));
+        channel.sink->stop();
+        channel.sink.reset();
+        channel.buffer.reset();
+        return;
     }
+    if (paused_)
+        channel.sink->suspend();
 }
 
-void QtAudioOutput::Stop()
+void QtAudioOutput::StopChannel(Channel& channel)
 {
-    if (sink_ && sink_->state() != QAudio::StoppedState)
-        sink_->stop();
-    buffer_.reset();
+    if (channel.sink && channel.sink->state() != QAudio::StoppedState)
+        channel.sink->stop();
+    channel.buffer.reset();
 }
+
+void QtAudioOutput::Stop() { StopChannel(main_); }
 
 bool QtAudioOutput::IsPlaying() const
 {
-    return sink_ && sink_->state() == QAudio::ActiveState;
+    return main_.sink && main_.sink->state() == QAudio::ActiveState;
+}
+
+void QtAudioOutput::SetPaused(bool paused)
+{
+    if (paused_ == paused)
+        return;
+    paused_ = paused;
+    for (Channel* channel : {&main_, &oneShot_}) {
+        if (!channel->sink)
+            continue;
+        if (paused && channel->sink->state() == QAudio::ActiveState)
+            channel->sink->suspend();
+        else if (!paused && channel->sink->state() == QAudio::SuspendedState)
+            channel->sink->resume();
+    }
 }
 
 void QtAudioOutput::SetVolume(float volume)
@@ -160,6 +194,7 @@ void QtAudioOutput::SetMuted(bool muted)
 
 void QtAudioOutput::ApplyVolume()
 {
-    if (sink_)
-        sink_->setVolume(muted_ ? 0.0 : double(volume_));
+    for (Channel* channel : {&main_, &oneShot_})
+        if (channel->sink)
+            channel->sink->setVolume(muted_ ? 0.0 : double(volume_));
 }

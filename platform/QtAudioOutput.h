@@ -19,8 +19,11 @@ public:
     ~QtAudioOutput() override;
 
     void Play(const AudioClip& clip) override;
+    void PlayOneShot(const AudioClip& clip) override;
     void Stop() override;
     bool IsPlaying() const override;
+    void SetPaused(bool paused) override;
+    bool IsPaused() const override { return paused_; }
     void SetVolume(float volume) override;
     float Volume() const override { return volume_; }
     void SetMuted(bool muted) override;
@@ -33,16 +36,24 @@ public:
     static QByteArray Convert(const AudioClip& clip, const QAudioFormat& format);
 
 private:
+    // One sink with what it plays: the main clip, or the one-shots beside it.
+    struct Channel {
+        std::unique_ptr<QAudioSink> sink;
+        std::unique_ptr<QBuffer> buffer;
+        QByteArray pcm;
+    };
     void OpenDevice();
     void ApplyVolume();
     void LogOnce(const QString& message);
+    void Start(Channel& channel, const AudioClip& clip);
+    static void StopChannel(Channel& channel);
 
     QAudioDevice device_;
     QAudioFormat format_;
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> buffer_;
-    QByteArray pcm_;
+    Channel main_;
+    Channel oneShot_;
     float volume_ = 1.0f;
     bool muted_ = false;
+    bool paused_ = false;
     bool logged_ = false;
 };

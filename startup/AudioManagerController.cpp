@@ -64,7 +64,7 @@ void AudioManagerController::PlayBuiltIn(const QString& path, std::optional<floa
         return;
     if (volume)
         out->SetVolume(*volume);
-    out->Play(*m_audioClip);
+    out->PlayOneShot(*m_audioClip);
     emit clipStarted(m_audioClip->name, m_audioClip->lengthSeconds());
 }
 
@@ -127,6 +127,7 @@ void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
         return;
     if (playSlowly)
         clip = ProcessTempo(clip, 0.75f);
+    out->SetPaused(false);
     out->Stop();
     out->SetVolume(0.8f);
     out->Play(clip);

@@ -4,12 +4,49 @@
 #include "Records.h"
 #include "StartupFixture.h"
 #include "Utility.h"
+#include "platform/Services.h"
 #include "Player.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+
+// Notes in order what the player asks of the output, one-shots apart from the clip.
+class RecordingOutput : public FakeAudioOutput {
+public:
+    QStringList events;
+    bool mainPlaying = false;
+    bool paused = true;
+    void Play(const AudioClip& clip) override
+    {
+        events << QStringLiteral("play");
+        mainPlaying = true;
+        FakeAudioOutput::Play(clip);
+    }
+    void PlayOneShot(const AudioClip& clip) override
+    {
+        events << QStringLiteral("one-shot ") + clip.name;
+        FakeAudioOutput::Play(clip);
+    }
+    void Stop() override
+    {
+        events << QStringLiteral("stop");
+        mainPlaying = false;
+        FakeAudioOutput::Stop();
+    }
+    bool IsPlaying() const override { return mainPlaying; }
+    void SetPaused(bool value) override
+    {
+        events << (value ? QStringLiteral("pause") : QStringLiteral("unpause"));
+        paused = value;
+    }
+    bool IsPaused() const override { return paused; }
+};
+
+} // namespace
 
 class SoundPlayerTest : public StartupFixture {
     Q_OBJECT
@@ -105,6 +142,30 @@ private slots:
         QVERIFY(audio.PlayedClips().isEmpty());
         QVERIFY(!player->IsPulsing());
         QCOMPARE(pulse.size(), 0);
+    }
+
+    // The built-in sounds play over a pronunciation and leave it playing; only a pronunciation
+    // stops the clip before it, and it lifts the global pause first.
+    void builtInSoundsAreOneShots()
+    {
+        QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/correct_answer.ogg"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(LocalAssets::SaveAudio(f.readAll(), QStringLiteral("1"), QStringLiteral("GB_MALE")));
+        RecordingOutput output;
+        Services::SetAudio(&output);
+        auto* player = Current();
+        player->PlayBtnClickAudio();
+        player->WrongAnswerSound();
+        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), false);
+        QTRY_VERIFY(output.events.contains(QStringLiteral("play")));
+        QVERIFY(!output.IsPaused());
+        player->PlayBtnClickAudio();
+        player->CorrectAnswerSound();
+        player->PlayLessonOverAudio();
+        QCOMPARE(output.events, (QStringList{"one-shot tap", "one-shot wrong_answer", "unpause", "stop", "play",
+                                             "one-shot tap", "one-shot correct_answer", "one-shot lesson_over"}));
+        QVERIFY(output.IsPlaying());
+        Services::SetAudio(&audio);
     }
 
     void muteAtStart()
