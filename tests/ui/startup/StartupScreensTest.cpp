@@ -12,6 +12,7 @@
 #include "TestController.h"
 #include "TestQuestionController.h"
 #include "BtnTestAnswer.h"
+#include "Easing.h"
 #include "Theme.h"
 #include "platform/Localization.h"
 #include "platform/NightMode.h"
@@ -176,6 +177,41 @@ private slots:
         window.reset();
         engine.reset();
         CleanupFixture();
+    }
+
+    // The screens animate with the durations and curves they are given.
+    void animationsRunTheGivenCurves_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("expected"); // property, milliseconds, easing name
+        QTest::newRow("page change") << "HelloScreen {}"
+                                     << QStringList{"x 500 InOutCubic", "x 10 Linear"};
+        QTest::newRow("test instructions") << "TestManualScreen {}" << QStringList{"x 500 InOutCubic", "x 10 Linear"};
+        QTest::newRow("question") << "TestQuestionScreen {}"
+                                  << QStringList{"x 500 InOutCubic", "opacity 1000 InQuint"};
+        QTest::newRow("progress popup") << "ProgressPopup {}" << QStringList{"opacity 350 OutCirc"};
+        QTest::newRow("notice") << "NoticePanel {}" << QStringList{"y 300 InOutSine"};
+    }
+    void animationsRunTheGivenCurves()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, expected);
+        QQuickItem* root = Make(body);
+        QVERIFY(root);
+        QSet<QString> found;
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (!object->inherits("QQuickPropertyAnimation"))
+                continue;
+            const auto type = object->property("easing").toEasingCurve().type();
+            for (const QString& e : expected) {
+                const QStringList parts = e.split(u' ');
+                if (object->property("property").toString() == parts[0]
+                    && object->property("duration").toInt() == parts[1].toInt()
+                    && Ui::EasingType(parts[2]) == type)
+                    found.insert(e);
+            }
+        }
+        QCOMPARE(found, QSet<QString>(expected.begin(), expected.end()));
     }
 
     void splash() { DayAndNight(QStringLiteral("01-splash"), Make(QStringLiteral("PreloadScreen {}"))); }
