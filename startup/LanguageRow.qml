@@ -3,21 +3,15 @@ import startup
 import ui
 
 // One row of the native-language list.
-Item {
+ListRow {
     id: row
     required property LanguageController modelData
-    readonly property LanguageController controller: modelData
     objectName: "languageRow_" + modelData.code
-    width: 960
-    height: 150
+    selected: modelData.selected
+    plainImage: "btn_select_language"
+    selectedImage: "btn_select_language_active"
+    onClicked: modelData.tapped()
 
-    ThemedImage {
-        id: bg
-        objectName: "bg"
-        anchors.fill: parent
-        anchors.margins: 8
-        name: row.modelData.selected ? "btn_select_language_active" : "btn_select_language"
-    }
     ThemedImage {
         id: flag
         objectName: "flag"
@@ -45,9 +39,5 @@ Item {
         font.pixelSize: 34
         color: Theme.languageEnglish
         text: row.modelData.enVersion
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: row.modelData.tapped()
     }
 }
