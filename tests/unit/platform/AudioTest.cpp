@@ -1,4 +1,5 @@
 #include "platform/AudioClip.h"
+#include "platform/FakeAudioOutput.h"
 #include "platform/Media.h"
 #include "platform/QtAudioOutput.h"
 #include "TestMain.h"

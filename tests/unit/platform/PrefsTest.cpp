@@ -76,7 +76,7 @@ TEST(IniPreferenceStore, KilledWriterKeepsOldOrNewValue)
     int lastSeen = 0;
     for (int round = 0; round < 25; ++round) {
         QProcess child;
-        child.start(QStringLiteral(PREFS_WRITER), {file});
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/platform_prefs_writer"), {file});
         ASSERT_TRUE(child.waitForStarted(5000));
         int acknowledged = lastSeen;
         // Let it get going (its first write acknowledged, however slowly a busy machine starts

@@ -4,11 +4,13 @@
 #include "platform/CrashReporter.h"
 #include "platform/Localization.h"
 #include "platform/NightMode.h"
+#include "platform/FakeNotificationService.h"
 #include "platform/Notifications.h"
 #include "platform/QmlRegistration.h"
 #include "platform/RemoteConfig.h"
 #include "platform/ResourceImages.h"
 #include "platform/RewardedAds.h"
+#include "platform/ScriptedAds.h"
 #include "platform/Services.h"
 #include "TestMain.h"
 
@@ -41,6 +43,12 @@ QStringList ReadLines(const QString& path)
     lines.removeAll(QString());
     return lines;
 }
+
+// The fixture texts, compiled into qm/ beside this test.
+QString FixtureQmFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/qm");
+}
 } // namespace
 
 // ---- localization ----
@@ -48,7 +56,7 @@ QStringList ReadLines(const QString& path)
 TEST(Localization, NamedParametersAndMissingKeys)
 {
     QTemporaryDir data;
-    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    Localization texts(FixtureQmFolder(), data.filePath(QStringLiteral("language.ini")));
     EXPECT_EQ(texts.Language(), QStringLiteral("en"));
     EXPECT_EQ(texts.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("New exercises are ready"));
     EXPECT_EQ(texts.Text(QStringLiteral("LEVEL_SPLIT"), {{"total_left", 12}, {"total", 100}}),
@@ -78,7 +86,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
     QTemporaryDir data;
     const QString choice = data.filePath(QStringLiteral("language.ini"));
     {
-        Localization texts(QStringLiteral(FIXTURE_QM_DIR), choice);
+        Localization texts(FixtureQmFolder(), choice);
         QSignalSpy changed(&texts, &Localization::languageChanged);
         ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
         EXPECT_EQ(changed.count(), 1);
@@ -97,7 +105,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
         ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
     }
     // The choice is stored apart from the learner's store, and comes back.
-    Localization again(QStringLiteral(FIXTURE_QM_DIR), choice);
+    Localization again(FixtureQmFolder(), choice);
     EXPECT_EQ(again.Language(), QStringLiteral("de"));
     EXPECT_EQ(again.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("Neue Übungen sind da"));
     EXPECT_EQ(Localization::LanguageCodes().size(), 38);
@@ -106,7 +114,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
 TEST(Localization, QmlBindingsFollowTheLanguage)
 {
     QTemporaryDir data;
-    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    Localization texts(FixtureQmFolder(), data.filePath(QStringLiteral("language.ini")));
     Services::SetTexts(&texts);
     QQmlEngine engine;
     RegisterPlatformQml(&engine);
