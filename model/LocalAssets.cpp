@@ -40,7 +40,9 @@ bool writeFile(const QString& folder, const QString& path, const QByteArray& byt
         qCWarning(lcMedia) << "cannot open media file" << path << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): QSaveFile's commit does not notice a buffered write that the disk
+    // refused (full disk, size limit) and would rename a cut-short file into place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcMedia) << "cannot write media file" << path << file.errorString();
         file.cancelWriting();
         return false;
