@@ -8,6 +8,11 @@ fixture="$root/tools/media/fixture"
 emoji=(--emoji "$fixture/emoji")
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+# Nothing may be fetched: an npm on PATH that only records that it was called.
+mkdir -p "$tmp/bin"
+printf '#!/bin/sh\ntouch "%s/npm-called"\nexit 1\n' "$tmp" > "$tmp/bin/npm"
+chmod +x "$tmp/bin/npm"
+export PATH="$tmp/bin:$PATH"
 cp "$fixture/en_vocabulary" "$tmp/vocabulary"
 export WORDS_VOCABULARY="$tmp/vocabulary" WORDS_PICTURES="$fixture/pictures.tsv"
 fails=0
@@ -41,5 +46,8 @@ PY
 bash "$root/tools/media/build-media.sh" "${emoji[@]}" "$tmp/media" > "$tmp/run3.log"
 check "only the changed sentence is rebuilt" "grep -q '4 sounds and 0 pictures' '$tmp/run3.log'"
 check "other files are left alone" "[ \"\$(stat -c %Y '$tmp/media/en/audio/GB_MALE/0.ogg')\" = '$before' ]"
+
+check "npm is never called" "[ ! -e '$tmp/npm-called' ]"
+check "a folder without the fallback star is refused" "! bash '$root/tools/media/build-media.sh' --emoji '$tmp/bin' '$tmp/media-none' >/dev/null 2>&1"
 
 if [ "$fails" -eq 0 ]; then echo "media tool: all checks passed"; else echo "media tool: $fails checks failed"; exit 1; fi
