@@ -24,7 +24,7 @@ for program in wordsapp wordserver; do
   fi
 done
 out=$(env -u WORDS_RESOURCES -u WORDS_TRANSLATIONS XDG_DATA_HOME="$data/none" XDG_DATA_DIRS="$data/none" \
-      WORDS_DATA_DIR="$data/app" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software WORDS_PROBE=Preload \
+      WORDS_DATA_DIR="$data/app" XDG_CACHE_HOME="$data/cache" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software WORDS_PROBE=Preload \
       timeout 60 "$prefix/bin/wordsapp" 2>&1) || { echo "$out"; echo "the installed app did not reach its splash"; exit 1; }
 echo "$out" | grep '^scene '
 echo "$out" | grep -q '^scene Preload ' || { echo "$out"; echo "no splash"; exit 1; }
