@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 // The built-in data's folder name below share/ (see the install rules of the top CMakeLists.txt).
 const QString kShareName = QStringLiteral("wordsapp");
@@ -47,17 +49,15 @@ QStringList AppPaths::BuiltInDataCandidates()
 
 QString AppPaths::BuiltInDataFolder()
 {
-    // The program does not move while it runs: look once.
-    static const QString found = [] {
-        const QStringList candidates = BuiltInDataCandidates();
-        for (const QString& candidate : candidates) {
-            if (QFileInfo(candidate + u'/' + kResources).isDir())
-                return candidate;
-        }
+    const QStringList candidates = BuiltInDataCandidates();
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate + u'/' + kResources).isDir())
+            return candidate;
+    }
+    static bool warned = false;
+    if (!std::exchange(warned, true))
         qWarning().noquote() << "no built-in data (" + kResources + "/) in any of" << candidates;
-        return candidates.value(0);
-    }();
-    return found;
+    return candidates.value(0);
 }
 
 QString AppPaths::ResourcesRoot()

@@ -15,6 +15,7 @@
 #include "TestMain.h"
 
 #include "model/Breadcrumbs.h"
+#include "model/BuiltInResources.h"
 
 #include <QDir>
 #include <QFile>
@@ -366,6 +367,46 @@ TEST(RemoteConfig, FailedFetchIsReportedWithItsReason)
 }
 
 // ---- settings, paths, images ----
+
+// The built-in data: the first candidate folder that holds Resources/, unless the environment
+// or the core names the folders.
+TEST(BuiltInData, FirstDataFolderWithResourcesUnlessOverridden)
+{
+    QTemporaryDir home, system;
+    QDir().mkpath(home.filePath(QStringLiteral("wordsapp/translations")));      // no Resources/: passed over
+    QDir().mkpath(system.filePath(QStringLiteral("wordsapp/Resources")));
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray savedResources = qgetenv("WORDS_RESOURCES"), savedTexts = qgetenv("WORDS_TRANSLATIONS");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    qunsetenv("WORDS_RESOURCES");
+    qunsetenv("WORDS_TRANSLATIONS");
+    BuiltInResources::ResetForTests();
+
+    const QString found = system.filePath(QStringLiteral("wordsapp"));
+    EXPECT_EQ(AppPaths::BuiltInDataCandidates().value(0),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/wordsapp")));
+    EXPECT_EQ(AppPaths::BuiltInDataFolder(), found);
+    EXPECT_EQ(AppPaths::ResourcesRoot(), found + QStringLiteral("/Resources"));
+    EXPECT_EQ(AppPaths::TranslationsFolder(), found + QStringLiteral("/translations"));
+
+    BuiltInResources::SetRoot(home.path());
+    EXPECT_EQ(AppPaths::ResourcesRoot(), home.path());
+    qputenv("WORDS_RESOURCES", system.path().toUtf8());
+    qputenv("WORDS_TRANSLATIONS", home.path().toUtf8());
+    EXPECT_EQ(AppPaths::ResourcesRoot(), system.path());
+    EXPECT_EQ(AppPaths::TranslationsFolder(), home.path());
+
+    BuiltInResources::ResetForTests();
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", savedHome}, std::pair{"XDG_DATA_DIRS", savedDirs},
+                                      std::pair{"WORDS_RESOURCES", savedResources},
+                                      std::pair{"WORDS_TRANSLATIONS", savedTexts}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
 
 class DataFolderTest : public ::testing::Test {
 protected:
