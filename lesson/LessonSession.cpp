@@ -96,6 +96,11 @@ std::shared_ptr<LessonQuestion> LessonSession::CreateRandomQuestionMode(const st
 {
     const int mode = word->n == 1 ? QuestionModes::NewWord
                                   : QuestionDraw::DrawQuestionMode(*word, Words::questionModeRandomer(), draw_);
+    return BuildQuestion(mode, word);
+}
+
+std::shared_ptr<LessonQuestion> LessonSession::BuildQuestion(int mode, const std::shared_ptr<LessonWord>& word)
+{
     auto q = std::make_shared<LessonQuestion>(mode, word);
     const GameSettings& g = Player::profile.gameSettings;
     if (q->PlaysWord())
@@ -117,7 +122,13 @@ std::shared_ptr<LessonQuestion> LessonSession::CreateRandomQuestionMode(const st
 
 std::shared_ptr<LessonQuestion> LessonSession::PlayNewQuestion()
 {
-    if (!preloaded_ || finished_)
+    if (finished_)
+        return nullptr;
+    // A card can be left before the question's slide-in ended (a skip opens it at once):
+    // the next question is built now.
+    if (!preloaded_ && !lessonIsOver)
+        PreloadNewQuestion();
+    if (!preloaded_)
         return nullptr;
     current_ = std::move(preloaded_);
     preloaded_.reset();
@@ -126,9 +137,12 @@ std::shared_ptr<LessonQuestion> LessonSession::PlayNewQuestion()
 
 void LessonSession::AnimationInFinished(LessonQuestion& question)
 {
+    if (&question != current_.get())
+        return; // a question already left behind
     if (question.mode == QuestionModes::NewWord)
         question.isNextBtnEnabled = true;
-    PreloadNewQuestion();
+    if (!preloaded_)
+        PreloadNewQuestion();
 }
 
 // ---- scoring --------------------------------------------------------------------
@@ -219,7 +233,7 @@ double LessonSession::ProgressFraction() const
 
 // ---- the word card --------------------------------------------------------------
 
-bool LessonSession::nothingLeftToPlay() const { return lessonIsOver || !preloaded_; }
+bool LessonSession::nothingLeftToPlay() const { return lessonIsOver && !preloaded_; }
 
 CardStep LessonSession::finishLesson()
 {

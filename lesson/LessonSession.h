@@ -62,12 +62,14 @@ public:
     // Builds the next question, hidden; none (and lessonIsOver) once the words ran out.
     std::shared_ptr<LessonQuestion> PreloadNewQuestion();
     std::shared_ptr<LessonQuestion> CreateRandomQuestionMode(const std::shared_ptr<LessonWord>& word);
-    // Starts the preloaded question; none when there is nothing to start.
+    // A question of the given mode for the word: its hidden word, hint button and answers.
+    std::shared_ptr<LessonQuestion> BuildQuestion(int mode, const std::shared_ptr<LessonWord>& word);
+    // Starts the preloaded question (built now when none is yet); none once the words ran out.
     std::shared_ptr<LessonQuestion> PlayNewQuestion();
     const std::shared_ptr<LessonQuestion>& currentQuestion() const { return current_; }
     const std::shared_ptr<LessonQuestion>& preloadedQuestion() const { return preloaded_; }
-    // The end of a question's slide-in: the new-word card's button starts to act, and the
-    // next question is built.
+    // The end of the slide-in of the question on screen: the new-word card's button starts to
+    // act, and the next question is built.
     void AnimationInFinished(LessonQuestion& question);
 
     // ---- scoring ----
