@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 // The fixture vocabulary (ids 0..11): cat dog house apple bread idea justice cat water river sun milk.
 // "idea" (5) and "justice" (6) have no picture of their own; 7 is a second "cat".
@@ -50,6 +51,14 @@ inline LessonWord Word(int id, int n = 0, int r = 0)
 inline std::shared_ptr<LessonWord> Shared(int id, int n = 0, int r = 0)
 {
     return std::make_shared<LessonWord>(Word(id, n, r));
+}
+
+inline std::set<int> IdSet(const std::vector<LessonWord>& words)
+{
+    std::set<int> out;
+    for (const LessonWord& w : words)
+        out.insert(w.i);
+    return out;
 }
 
 // Every word of the catalogue without a theme unless a test gives one.

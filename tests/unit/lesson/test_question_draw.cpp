@@ -2,16 +2,7 @@
 
 #include <set>
 
-class QuestionDrawTest : public LessonTest {
-protected:
-    static std::set<int> IdSet(const std::vector<LessonWord>& words)
-    {
-        std::set<int> out;
-        for (const LessonWord& w : words)
-            out.insert(w.i);
-        return out;
-    }
-};
+class QuestionDrawTest : public LessonTest {};
 
 TEST_F(QuestionDrawTest, VocabularyReadsTheDrawableMark)
 {

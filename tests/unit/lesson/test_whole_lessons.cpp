@@ -43,13 +43,6 @@ protected:
         Player::SaveProfileDataOnLocal();
     }
 
-    static std::set<int> IdSet(const std::vector<LessonWord>& words)
-    {
-        std::set<int> out;
-        for (const LessonWord& w : words)
-            out.insert(w.i);
-        return out;
-    }
 
     static const LessonWord* LearnerWord(int id)
     {
