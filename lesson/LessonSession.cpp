@@ -231,6 +231,24 @@ double LessonSession::ProgressFraction() const
     return std::min(1.0, static_cast<double>(correctAnswers) / totalQuestions);
 }
 
+// ---- the lesson bar ------------------------------------------------------------
+
+bool LessonSession::UsesShortPanel() const { return earnHeartLesson(); }
+
+QString LessonSession::HeartsText() const
+{
+    if (StudyJob::unlimitedMode)
+        return QStringLiteral("\u221E");
+    return QString::number(Player::profile.gameSettings.hearts);
+}
+
+void LessonSession::EnableUnlimitedMode()
+{
+    Player::profile.gameSettings.isUnlimitedMode = true;
+    StudyJob::unlimitedMode = true;
+    Player::SaveProfileDataOnLocal();
+}
+
 // ---- the word card --------------------------------------------------------------
 
 bool LessonSession::nothingLeftToPlay() const { return lessonIsOver && !preloaded_; }

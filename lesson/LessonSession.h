@@ -82,6 +82,14 @@ public:
     // Takes one heart, never below 0; true when one was taken.
     static bool TakeHeart();
 
+    // ---- the lesson bar ----
+    // The earn-a-heart lesson shows the short hearts-only panel.
+    bool UsesShortPanel() const;
+    // "∞" in a lesson that costs no hearts, else the hearts held.
+    QString HeartsText() const;
+    // From now on this lesson and every later one cost no hearts (saved).
+    void EnableUnlimitedMode();
+
     // ---- the word card ----
     // The answer card's next button (hearts first, then the lesson's end).
     CardStep NextQuestionStep(LessonQuestion& card);
