@@ -41,6 +41,16 @@ struct RemoveWordResult {
 // of word and question mode, scoring, points, hearts, mistakes, removing and resetting a word,
 // the word card's next step and the end bookkeeping. Reads and writes the learner model
 // (Player, Words, StudyJob); the random source and the clock are passed in.
+//
+// One lesson, as the screens drive it:
+//   PrepareLesson()                        -> AllDone: back to the hub
+//   PlayNewQuestion()                      the question to show (ShowsUnlimitedGiftFirst() may come first)
+//   AnimationInFinished(q)                 its slide-in ended: the next one is built
+//   q.ChooseAnswer / SetAs... / Skip       the answer; the card opens with q.ShowAnswer()
+//   NextQuestionStep(q) or RememberStep(q) PlayNextQuestion -> PlayNewQuestion() again, or the
+//                                          out-of-hearts panels, or the end (outcome()).
+// Questions are shared: the screens keep the ones they still show; the session drops those it
+// no longer needs.
 class LessonSession {
 public:
     explicit LessonSession(RandomDraw draw = LessonRandom::FromWordsRng(),
