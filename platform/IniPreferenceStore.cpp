@@ -50,12 +50,6 @@ void RemoveOwnerlessLock(const QString& filePath)
     }
 }
 
-QString LastGoodPathFor(const QString& filePath)
-{
-    const QFileInfo info(filePath);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".profile_last_good.json"));
-}
-
 std::optional<QString> ReadLastGood(const QString& path)
 {
     QFile file(path);
@@ -72,7 +66,7 @@ std::optional<QString> ReadLastGood(const QString& path)
 class IniPreferenceStore::Writer {
 public:
     Writer(QString path, std::optional<QString> lastGoodOnDisk)
-        : path_(std::move(path)), lastGoodPath_(LastGoodPathFor(path_)), lastGoodOnDisk_(std::move(lastGoodOnDisk))
+        : path_(std::move(path)), lastGoodPath_(IniPreferenceStore::LastGoodProfilePathFor(path_)), lastGoodOnDisk_(std::move(lastGoodOnDisk))
     {
         thread_ = std::thread([this] { Run(); });
     }
@@ -108,7 +102,6 @@ public:
 
     bool ok() const { return ok_; }
     Rewrites rewrites() const { return {settingsRewrites_, lastGoodRewrites_}; }
-    const QString& lastGoodPath() const { return lastGoodPath_; }
 
 private:
     void Run()
@@ -239,7 +232,7 @@ IniPreferenceStore::IniPreferenceStore(const QString& filePath) : path_(filePath
     }
     // A copy still inside the INI file was written by an earlier version, or stands beside a
     // side file of the same text after a kill mid-move: either way it is the newest, and moves.
-    const std::optional<QString> lastGood = ReadLastGood(LastGoodPathFor(path_));
+    const std::optional<QString> lastGood = ReadLastGood(IniPreferenceStore::LastGoodProfilePathFor(path_));
     if (lastGood && !migrate)
         values_.insert(LastGoodKey(), *lastGood);
     writer_ = std::make_unique<Writer>(path_, lastGood);
@@ -318,7 +311,13 @@ void IniPreferenceStore::Flush()
 
 QString IniPreferenceStore::LastGoodProfilePath() const
 {
-    return writer_->lastGoodPath();
+    return LastGoodProfilePathFor(path_);
+}
+
+QString IniPreferenceStore::LastGoodProfilePathFor(const QString& filePath)
+{
+    const QFileInfo info(filePath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".profile_last_good.json"));
 }
 
 bool IniPreferenceStore::LastWriteOk() const

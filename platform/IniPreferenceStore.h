@@ -33,8 +33,9 @@ public:
     void Flush();
 
     QString FilePath() const { return path_; }
-    // The file that holds the last good copy of the profile.
+    // The file that holds the last good copy of the profile, beside the settings file.
     QString LastGoodProfilePath() const;
+    static QString LastGoodProfilePathFor(const QString& filePath);
     // False once a write could not be committed (full disk, read-only folder); logged too. A write
     // is committed in the background: Flush() first to know about the latest one.
     bool LastWriteOk() const;

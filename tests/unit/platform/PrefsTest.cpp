@@ -201,15 +201,11 @@ TEST(IniPreferenceStore, LastGoodProfileMovesOutOfAnOldFile)
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("prefs.ini"));
         WriteOldFile(file, {{QStringLiteral("profile"), kProfile}, {kLastGood, oldCopy}, {QStringLiteral("mute"), QStringLiteral("0")}});
-        QString sidePath;
-        {
-            IniPreferenceStore store(file);
-            sidePath = store.LastGoodProfilePath();
-            if (sideFileThere) {
-                QFile stale(sidePath);
-                ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-                stale.write("{\"name\":\"Older\"}");
-            }
+        const QString sidePath = IniPreferenceStore::LastGoodProfilePathFor(file);
+        if (sideFileThere) {
+            QFile stale(sidePath);
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+            stale.write("{\"name\":\"Older\"}");
         }
         {
             IniPreferenceStore store(file);
@@ -276,7 +272,7 @@ TEST(IniPreferenceStore, KilledWriterKeepsOldOrNewValue)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("prefs.ini"));
-    const QString side = IniPreferenceStore(file).LastGoodProfilePath();
+    const QString side = IniPreferenceStore::LastGoodProfilePathFor(file);
     int lastSeen = 0;
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE(round);
