@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -221,6 +222,22 @@ TEST(IniPreferenceStore, LastGoodProfileMovesOutOfAnOldFile)
         EXPECT_EQ(reopened.GetString(kLastGood, {}), oldCopy);
         EXPECT_EQ(reopened.GetString(QStringLiteral("profile"), {}), kProfile);
     }
+}
+
+// A writer killed while it took QSettings' lock leaves an empty lock file, which QLockFile takes
+// for live for 30 s: the store still loads the old file, and its writes are not held up by it.
+TEST(IniPreferenceStore, OwnerlessLockOfAKilledWriterIsCleared)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("prefs.ini"));
+    WriteOldFile(file, {{QStringLiteral("profile"), kProfile}});
+    QFile lock(file + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    IniPreferenceStore store(file);
+    EXPECT_EQ(store.GetString(QStringLiteral("profile"), {}), kProfile);
+    QLockFile probe(file + QStringLiteral(".lock"));
+    EXPECT_TRUE(probe.tryLock(0));
 }
 
 // A clean quit puts the last writes on disk without an explicit flush: when the application quits,
