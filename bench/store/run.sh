@@ -10,3 +10,4 @@ if [ ! -x "$exe" ]; then
   exit 1
 fi
 "$exe" "$@"
+bash "$root/bench/store/start_to_game.sh" "$build"
