@@ -27,7 +27,7 @@
 namespace {
 
 // Time the writer waits after the first change of a burst for the rest of it.
-constexpr std::chrono::milliseconds kCoalesce(20);
+constexpr std::chrono::milliseconds kCoalesce(10);
 
 const QString& LastGoodKey() { return PrefKeys::ProfileLastGood; }
 
