@@ -106,6 +106,7 @@ int main(int argc, char** argv)
         Player::profile.name = QString::fromLatin1(name);
         TimeWrite(profile, path, SaveProfile, name);
     }
+    std::printf("goals: at most 2 ms on the interface thread, on disk within 100 ms\n");
     Print("flag write", flag);
     Print("profile save", profile);
 
