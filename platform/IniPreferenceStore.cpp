@@ -37,7 +37,10 @@ const QString& LastGoodKey() { return PrefKeys::ProfileLastGood; }
 // live process is left alone.
 void RemoveOwnerlessLock(const QString& filePath)
 {
-    QLockFile lock(filePath + QStringLiteral(".lock"));
+    const QString lockPath = filePath + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return; // the usual case; taking the lock to find out would cost a sync
+    QLockFile lock(lockPath);
     if (lock.tryLock(0)) {
         lock.unlock();
         return;

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "RecordsJson.h"
 #include "platform/IniPreferenceStore.h"
+#include "../LearnerWords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace {
-
-void SetUpLearner()
-{
-    Player::profile = Profile();
-    auto& list = Player::profile.userWords.list;
-    for (int k = 0; k < 10000; ++k) {
-        LessonWord w(k);
-        w.n = k >= 9980 ? 1 : 0;
-        w.r = (k % 17) - 4;
-        w.d = k % 50 == 0 ? 1 : 0;
-        list.push_back(w);
-    }
-}
 
 // Saves the profile and keeps its last good copy current, as the app does after a good save.
 void SaveProfile()
@@ -92,7 +80,8 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("prefs.ini"));
     IniPreferenceStore store(path);
     Player::SetStore(&store);
-    SetUpLearner();
+    Player::profile = Profile();
+    FillLearnerWords(Player::profile, 10000);
     SaveProfile();
     QThread::msleep(300);
     std::printf("store %s: profile %lld chars\n", qPrintable(path),

@@ -11,6 +11,7 @@
 #include "Words.h"
 #include "platform/IniPreferenceStore.h"
 #include "platform/QmlRegistration.h"
+#include "../LearnerWords.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -32,12 +33,7 @@ int Seed()
     Player::SetStore(&store);
     Player::profile = Profile();
     Player::profile.id = 1;
-    auto& list = Player::profile.userWords.list;
-    for (int k = 0; k < 10000; ++k) {
-        LessonWord w(k);
-        w.r = (k % 17) - 4;
-        list.push_back(w);
-    }
+    FillLearnerWords(Player::profile, 10000);
     Player::SaveProfileDataOnLocal();
     store.SetString(PrefKeys::ProfileLastGood, store.GetString(PrefKeys::Profile, QString()));
     store.SetString(PrefKeys::GameFirstLaunchDate, TimeFormat::FormatDateTime(Words::Now().addDays(-10)));
