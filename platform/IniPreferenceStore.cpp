@@ -69,7 +69,9 @@ std::optional<QString> ReadLastGood(const QString& path)
 class IniPreferenceStore::Writer {
 public:
     Writer(QString path, std::optional<QString> lastGoodOnDisk)
-        : path_(std::move(path)), lastGoodPath_(IniPreferenceStore::LastGoodProfilePathFor(path_)), lastGoodOnDisk_(std::move(lastGoodOnDisk))
+        : path_(std::move(path))
+        , lastGoodPath_(IniPreferenceStore::LastGoodProfilePathFor(path_))
+        , lastGoodOnDisk_(std::move(lastGoodOnDisk))
     {
         thread_ = std::thread([this] { Run(); });
     }
@@ -120,8 +122,7 @@ private:
             const quint64 generation = pendingGeneration_;
             hasPending_ = false;
             lock.unlock();
-            const bool ok = Write(state);
-            state = {};
+            const bool ok = Write(std::move(state));
             lock.lock();
             ok_ = ok;
             written_ = generation;
@@ -134,10 +135,8 @@ private:
     bool Write(QMap<QString, QVariant> state)
     {
         std::optional<QString> lastGood;
-        if (const auto it = state.constFind(LastGoodKey()); it != state.cend()) {
-            lastGood = it->toString();
-            state.erase(it);
-        }
+        if (state.contains(LastGoodKey()))
+            lastGood = state.take(LastGoodKey()).toString();
         const bool lastGoodOk = WriteLastGood(lastGood);
         return WriteSettings(state) && lastGoodOk;
     }

@@ -14,7 +14,7 @@ class QObject;
 // mid-write leaves the previous file intact. Changes made close together are written as one.
 // The last good copy of the profile, as large as the profile itself, lives in a file of its own
 // beside the INI file and is rewritten only when it changes. The store is flushed when it is
-// destroyed and when the application quits.
+// destroyed and when the application quits. Called from one thread, the interface thread.
 class IniPreferenceStore : public PreferenceStore {
 public:
     // Default file: prefs.ini in the app data folder.
@@ -36,8 +36,8 @@ public:
     // The file that holds the last good copy of the profile, beside the settings file.
     QString LastGoodProfilePath() const;
     static QString LastGoodProfilePathFor(const QString& filePath);
-    // False once a write could not be committed (full disk, read-only folder); logged too. A write
-    // is committed in the background: Flush() first to know about the latest one.
+    // False when the latest write could not be committed (full disk, read-only folder); logged
+    // too. Writes are committed in the background: Flush() first to know about the latest one.
     bool LastWriteOk() const;
 
     // Files written so far by this store (each a whole rewrite with its own sync), for tests and
