@@ -132,8 +132,9 @@ TEST_F(WholeLessonTest, EveryStudyJobRunsToItsEnd)
         EXPECT_EQ(Player::profile.totalRepeats, s.totalRepeats);
         EXPECT_EQ(s.mistakeAmount, std::min(run.wrong + run.skipped, s.correctAnswers));
         EXPECT_EQ(s.accuracyRate, LessonEnd::AccuracyRate(s.correctAnswers, run.wrong + run.skipped));
-        if (!c.limited)
+        if (!c.limited) {
             EXPECT_EQ(hearts, 3);
+        }
         // The lesson's ratings and new flags reach the learner's words.
         for (const LessonWord& w : Words::exerciseWordList) {
             ASSERT_NE(LearnerWord(w.i), nullptr);
