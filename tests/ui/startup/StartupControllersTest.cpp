@@ -41,11 +41,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QProcess>
 #include <unistd.h>
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -716,6 +718,79 @@ private slots:
         loader.LoadGameScene();
         QVERIFY(promo.isVisible());
         QVERIFY(!home.isVisible());
+    }
+
+    // The exercise list was open before midnight, all done; its countdown passes the day
+    // boundary and asks the loader to run the new day.
+    void reRunFromTheExerciseListAcrossMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QDateTime>("afterMidnight"); // UTC
+        QTest::newRow("plain midnight") << QByteArray("Europe/Berlin") << QDate(2024, 3, 1)
+                                        << QDateTime(QDate(2024, 3, 1), QTime(23, 0, 5), Qt::UTC);
+        QTest::newRow("clocks jump from 00:00 to 01:00") << QByteArray("America/Santiago") << QDate(2024, 9, 7)
+                                                         << QDateTime(QDate(2024, 9, 8), QTime(4, 0, 5), Qt::UTC);
+        QTest::newRow("00:00 to 01:00 comes twice") << QByteArray("America/Havana") << QDate(2024, 11, 2)
+                                                    << QDateTime(QDate(2024, 11, 3), QTime(4, 0, 5), Qt::UTC);
+    }
+    void reRunFromTheExerciseListAcrossMidnight()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QDateTime, afterMidnight);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", oldZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        // A learner whose new-word quota is used up: the new day needs no download.
+        UseVocabulary(20, [](int) { return QStringLiteral("A1"); });
+        Player::profile.gameSettings.levelData.wordAmountA1 = 100;
+        Player::profile.gameSettings.levelData.wordAmountA2 = 0;
+        Player::profile.gameSettings.levelData.wordAmountB1 = 0;
+        for (int k = 0; k < 10; ++k)
+            Player::profile.userWords.list.push_back(LessonWord(k));
+        SetNow(QDateTime(day, QTime(10, 0), Qt::LocalTime));
+        Player::SetGameFirstLaunchDate();
+        Player::UpdateApplicationTomorrow(); // the day's load ran this morning
+        SetNow(QDateTime(day, QTime(23, 59, 30), Qt::LocalTime));
+        QVERIFY(!Words::isNewDay());
+
+        QQuickItem panel, home, promo, exercises;
+        panel.setVisible(false);
+        home.setVisible(false);
+        promo.setVisible(false);
+        exercises.setVisible(false);
+        LoadWordsController loader;
+        loader.SetPanel(&panel);
+        loader.home = &home;
+        loader.promo = &promo;
+        loader.exercises = &exercises;
+        SetNow(afterMidnight.toLocalTime());
+        QVERIFY(Words::isNewDay());
+        Breadcrumbs::ResetForTests();
+        loader.LoadWordsByExercises();
+        QCOMPARE(Breadcrumbs::Lines().count(QStringLiteral("libc 11")), 1); // the new day, once
+        QVERIFY(exercises.isVisible());
+        QVERIFY(panel.isVisible());
+        QVERIFY(!home.isVisible());
+        const QDate newDay = day.addDays(1);
+        QCOMPARE(Player::profile.userStats.goalStats.back().date, TimeFormat::FormatDate(newDay));
+        QCOMPARE(store.GetString(PrefKeys::ApplicationTomorrow, QString()), TimeFormat::FormatDayStart(newDay.addDays(1)));
+        QVERIFY(!Words::isNewDay());
+
+        // A second re-run an hour later finds the same day.
+        SetNow(afterMidnight.addSecs(3600).toLocalTime());
+        loader.LoadWordsByExercises();
+        QCOMPARE(Breadcrumbs::Lines().count(QStringLiteral("libc 11")), 1);
+        QVERIFY(exercises.isVisible());
     }
 
     // ---- media download ----
