@@ -122,7 +122,7 @@ TEST_F(StoreTest, UnparseableDayBoundaryCountsAsUnset)
     EXPECT_TRUE(Words::isNewDay());
 }
 
-TEST_F(StoreTest, CleanPrefDataClearsEverything)
+TEST_F(StoreTest, CleanPrefDataClearsEverythingButTheDamagedCopies)
 {
     Player::profile.name = "Ann";
     Player::SaveProfileDataOnLocal();
@@ -133,10 +133,14 @@ TEST_F(StoreTest, CleanPrefDataClearsEverything)
     Player::SetLearnInstantly(0);
     Player::EnableOption("nightmode");
     store.SetString("profile_damaged", "x");
+    store.SetString("daily_exercises_damaged", "y");
     Player::CleanPrefData();
-    for (const char* key : {"profile", "profile_last_good", "profile_damaged", "daily_exercises", "application_tomorrow",
+    for (const char* key : {"profile", "profile_last_good", "daily_exercises", "application_tomorrow",
                             "free_chest_request_time", "learn_instantly", "nightmode"})
         EXPECT_FALSE(store.HasKey(key)) << key;
+    // The copies kept aside from damaged records outlive a new start.
+    EXPECT_EQ(store.GetString("profile_damaged", ""), "x");
+    EXPECT_EQ(store.GetString("daily_exercises_damaged", ""), "y");
     EXPECT_EQ(Player::IsOptionEnabled("nightmode"), 0);
     EXPECT_EQ(Player::LearnInstantly(), 1);
     EXPECT_EQ(Player::GetProfileDataFromLocal().name, "Player");
