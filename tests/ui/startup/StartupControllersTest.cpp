@@ -864,6 +864,34 @@ private slots:
         QVERIFY(Player::profile.userWords.list.empty());
     }
 
+    // The cache refuses the voice folder's name: a failed request, not a full device
+    // (whose retry could never succeed).
+    void refusedMediaNameCountsAsAFailedRequest()
+    {
+        UseVocabulary(10, [](int k) { return k == 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
+        Player::profile.gameSettings.gamePronunciation = QStringLiteral("DE");
+        http.ScriptOk(QUrl(Words::domain + QStringLiteral("/pics/2.jpg")), Jpeg());
+        for (const char* name : {"2", "2-0", "2-1"})
+            http.ScriptOk(QUrl(Words::domain + QStringLiteral("/en/audio/DE_MALE/%1.ogg").arg(QLatin1String(name))), Ogg());
+        QQuickItem offlinePanel, noSpacePanel;
+        offlinePanel.setVisible(false);
+        noSpacePanel.setVisible(false);
+        OfflineNoticeController offline;
+        offline.SetPanel(&offlinePanel);
+        NoSpaceNoticeController noSpace;
+        noSpace.SetPanel(&noSpacePanel);
+        LoadWordsController loader;
+        loader.offlineNotice = &offline;
+        loader.noSpaceNotice = &noSpace;
+        loader.newWordDownloadListByLvl = {{QStringLiteral("A1"), 1}};
+        loader.DownloadWords();
+        QTRY_VERIFY(!loader.IsDownloading());
+        QVERIFY(offlinePanel.isVisible());
+        QVERIFY(loader.isOfflineError);
+        QVERIFY(!noSpacePanel.isVisible());
+        QVERIFY(Player::profile.userWords.list.empty());
+    }
+
     void offlineNoticeAndSingleLoopRetry()
     {
         UseVocabulary(10, [](int k) { return k < 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
