@@ -397,14 +397,12 @@ public:
     {
         read(o, "currentScore", t.currentScore);
         read(o, "highScore", t.highScore);
-        rows(o, "dailyStats", t.dailyStats, [this](object r, DailyF& x) {
+        const auto scoreRow = [this](object r, auto& x) {
             read(r, "date", x.date);
             read(r, "highScore", x.highScore);
-        });
-        rows(o, "monthlyStats", t.monthlyStats, [this](object r, MonthlyF& x) {
-            read(r, "date", x.date);
-            read(r, "highScore", x.highScore);
-        });
+        };
+        rows(o, "dailyStats", t.dailyStats, scoreRow);
+        rows(o, "monthlyStats", t.monthlyStats, scoreRow);
     }
 
     void read(object o, GameSettings& g)
@@ -443,14 +441,12 @@ public:
             read(r, "taskDone", x.taskDone);
             read(r, "isGoalDone", x.isGoalDone);
         });
-        rows(o, "dailyStats", s.dailyStats, [this](object r, Daily& x) {
+        const auto repeatsRow = [this](object r, auto& x) {
             read(r, "date", x.date);
             read(r, "repeats", x.repeats);
-        });
-        rows(o, "monthlyStats", s.monthlyStats, [this](object r, Monthly& x) {
-            read(r, "date", x.date);
-            read(r, "repeats", x.repeats);
-        });
+        };
+        rows(o, "dailyStats", s.dailyStats, repeatsRow);
+        rows(o, "monthlyStats", s.monthlyStats, repeatsRow);
     }
 
     void read(object o, Dictionaries& d)

@@ -17,6 +17,12 @@ QByteArray ResourceFile(const char* path)
     return f.readAll();
 }
 
+struct MediaCase {
+    const char* kind;
+    QByteArray data;
+    bool accepted;
+};
+
 QByteArray Cut(const QByteArray& data, int percent) { return data.left(data.size() * percent / 100); }
 
 // The Ogg pages of a stream, in order.
@@ -50,11 +56,7 @@ TEST(MediaCheck, PicturesMustBeWhole)
     const QByteArray jpeg = ResourceFile("Textures/0.jpg");
     ASSERT_GT(jpeg.size(), 1000);
     ASSERT_TRUE(jpeg.endsWith("\xff\xd9"));
-    struct Case {
-        const char* kind;
-        QByteArray data;
-        bool accepted;
-    } cases[] = {
+    const MediaCase cases[] = {
         {"whole file", jpeg, true},
         {"cut at 50%", Cut(jpeg, 50), false},
         {"cut at 10%", Cut(jpeg, 10), false},
@@ -81,11 +83,7 @@ TEST(MediaCheck, SoundsMustBeWhole)
         std::vector<QByteArray> withoutLast(pages.begin(), pages.end() - 1);
         std::vector<QByteArray> withoutMiddle = pages;
         withoutMiddle.erase(withoutMiddle.begin() + qsizetype(pages.size() - 2));
-        struct Case {
-            const char* kind;
-            QByteArray data;
-            bool accepted;
-        } cases[] = {
+        const MediaCase cases[] = {
             {"whole file", ogg, true},
             {"cut at 50%", Cut(ogg, 50), false},
             {"cut at 10%", Cut(ogg, 10), false},
