@@ -189,13 +189,13 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 using simdjson::dom::object;
 
-// Deeper than any stored record goes (a profile reaches 5: a statistics row, a
-// dictionary's word ids); deeper text is damaged.
+// The nesting a stored record may have; a profile needs 5 (a statistics row, a
+// dictionary's word ids). Deeper text is damaged.
 constexpr size_t kMaxDepth = 8;
 
-// Parses bytes into the DOM of a reused parser; none when the text is not one valid
-// JSON value (which includes invalid UTF-8, bad escapes, lone surrogates, numbers out
-// of the double range and nesting past kMaxDepth).
+// Parses bytes into the DOM of a reused parser, valid until the next parse; none when
+// the text is not one valid JSON object (invalid UTF-8, bad escapes, lone surrogates,
+// numbers beyond a double and nesting past kMaxDepth included).
 std::optional<object> parseObject(const QByteArray& utf8)
 {
     thread_local simdjson::dom::parser parser;
