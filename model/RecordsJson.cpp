@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 using nlohmann::ordered_json;
 
@@ -310,6 +311,7 @@ public:
     }
 
     // Replaces out with one Row per object of the member's array; absent: out unchanged.
+    // A fill that answers a bool leaves out the rows it answers false for.
     template <typename Row, typename F> void rows(object o, std::string_view key, std::vector<Row>& out, F&& fill)
     {
         const auto v = member(o, key);
@@ -329,31 +331,19 @@ public:
                 return;
             }
             Row row;
-            fill(r, row);
-            list.push_back(std::move(row));
+            if constexpr (std::is_void_v<std::invoke_result_t<F&, object, Row&>>) {
+                fill(r, row);
+                list.push_back(std::move(row));
+            } else if (fill(r, row)) {
+                list.push_back(std::move(row));
+            }
         }
         out = std::move(list);
     }
 
     void words(object o, std::string_view key, std::vector<LessonWord>& out)
     {
-        const auto v = member(o, key);
-        if (!v)
-            return;
-        array a;
-        if (v->get_array().get(a) != simdjson::SUCCESS) {
-            ok = false;
-            return;
-        }
-        std::vector<LessonWord> list;
-        list.reserve(a.size());
-        for (element e : a) {
-            object w;
-            if (e.get_object().get(w) != simdjson::SUCCESS) {
-                ok = false;
-                return;
-            }
-            LessonWord word;
+        rows(o, key, out, [this](object w, LessonWord& word) {
             bool hasId = false;
             for (const auto field : w) {
                 if (field.key.size() != 1)
@@ -366,11 +356,8 @@ public:
                 default: break;
                 }
             }
-            // A word without its id names no vocabulary entry: left out.
-            if (hasId)
-                list.push_back(word);
-        }
-        out = std::move(list);
+            return hasId; // a word without its id names no vocabulary entry: left out
+        });
     }
 
     void read(object o, LevelData& l)
