@@ -844,10 +844,26 @@ private slots:
         QVERIFY(!Player::GetDailyExercises().exerciseList.empty() || Words::dailyExercises().exerciseList.size() >= 0);
     }
 
+    void badBodiesCountAsFailedRequests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        // Real files, long enough that what is left still decodes.
+        QFile picture(QStringLiteral(WORDS_REPO_RESOURCES "/Textures/0.jpg"));
+        QFile sound(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/GB_MALE/24-1.ogg"));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = picture.readAll(), ogg = sound.readAll();
+        QTest::newRow("not a picture") << QStringLiteral("/pics/2.jpg") << QByteArray("<html>not found</html>");
+        QTest::newRow("picture cut at 50%") << QStringLiteral("/pics/2.jpg") << jpeg.left(jpeg.size() / 2);
+        QTest::newRow("sound cut at 50%") << QStringLiteral("/en/audio/GB_MALE/2-0.ogg") << ogg.left(ogg.size() / 2);
+    }
     void badBodiesCountAsFailedRequests()
     {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
         UseVocabulary(10, [](int k) { return k == 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
-        http.ScriptOk(QUrl(Words::domain + QStringLiteral("/pics/2.jpg")), "<html>not found</html>");
+        http.ScriptOk(QUrl(Words::domain + path), body);
         ServeMedia(10);
         QQuickItem noticePanel;
         noticePanel.setVisible(false);
@@ -860,7 +876,10 @@ private slots:
         QTRY_VERIFY(!loader.IsDownloading());
         QVERIFY(noticePanel.isVisible());
         QVERIFY(loader.isOfflineError);
-        QVERIFY(!LocalAssets::IsImageFileExists(QStringLiteral("2")));
+        const bool cached = path.startsWith(QStringLiteral("/pics/"))
+            ? LocalAssets::IsImageFileExists(QStringLiteral("2"))
+            : LocalAssets::IsAudioFileExists(QStringLiteral("2-0"), QStringLiteral("GB_MALE"));
+        QVERIFY(!cached);
         QVERIFY(Player::profile.userWords.list.empty());
     }
 
