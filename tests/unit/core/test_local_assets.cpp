@@ -84,6 +84,26 @@ TEST_F(LocalAssetsTest, RefusedNamesAndFolders)
     EXPECT_FALSE(QFileInfo::exists(media.path() + "/Assets/Resources/x"));
 }
 
+// A name outside the media naming is told apart from a write that failed: only the
+// latter can be a full device.
+TEST_F(LocalAssetsTest, ARefusedNameIsToldFromAFailedWrite)
+{
+    EXPECT_EQ(LocalAssets::SaveImage("x", "1").status, MediaSave::Saved);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1-0", "GB_MALE").status, MediaSave::Saved);
+    EXPECT_EQ(LocalAssets::SaveImage("x", "../1").status, MediaSave::RefusedName);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1-2", "GB_MALE").status, MediaSave::RefusedName);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1", "DE_MALE").status, MediaSave::RefusedName);
+
+    QFile blocker(media.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LocalAssets::SetRoot(media.path() + "/blocker/data");
+    EXPECT_EQ(LocalAssets::SaveImage("x", "1").status, MediaSave::WriteFailed);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1", "GB_MALE").status, MediaSave::WriteFailed);
+    // A refused name stays refused wherever the cache is.
+    EXPECT_EQ(LocalAssets::SaveImage("x", "a").status, MediaSave::RefusedName);
+}
+
 TEST_F(LocalAssetsTest, FolderThatRefusesWritesAnswersFalse)
 {
     // The cache root sits below a plain file, so no folder can be made there.
