@@ -11,7 +11,8 @@ namespace {
 
 QByteArray ResourceFile(const char* path)
 {
-    QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/") + QLatin1String(path));
+    // The source tree's Resources/, named by ctest.
+    QFile f(qEnvironmentVariable("WORDS_TEST_RESOURCES") + u'/' + QLatin1String(path));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
