@@ -37,10 +37,13 @@ ChestCard::State ChestCard::Show(const QDateTime& now)
 std::optional<int> ChestCard::NewChestIsAvailable(const QDateTime& now)
 {
     const auto next = nextChestTime();
-    if (next && now < *next) {
-        const qint64 minutesPart = (now.secsTo(*next) / 60) % 60;
-        if (minutesPart >= 2)
-            return static_cast<int>(minutesPart);
+    // The offer comes back with under 2 minutes left in all. The text shows only the minutes
+    // part, so with more than an hour left (a clock set back) it wraps; that must not bring the
+    // offer back early, nor at the very moment of a claim (60:00 left, minutes part 0).
+    if (next) {
+        const qint64 secondsLeft = now.secsTo(*next);
+        if (secondsLeft >= 120)
+            return static_cast<int>((secondsLeft / 60) % 60);
     }
     state_ = State::Offer;
     return std::nullopt;

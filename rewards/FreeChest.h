@@ -27,8 +27,8 @@ public:
     // The card shown: the offer when a chest is available, else spent (the countdown starts).
     State Show(const QDateTime& now);
     // One countdown step while spent: the whole minutes part (0 to 59) of the time left to
-    // show, or none once the offer is back (under 2 minutes left, or the time passed); the
-    // repeating check then stops.
+    // show, or none once the offer is back (under 2 minutes left in all, or the time passed);
+    // the repeating check then stops.
     std::optional<int> NewChestIsAvailable(const QDateTime& now);
     // Only from the offer: the card turns spent, the claim time (Words::Now) is stored, then the
     // video starts.
