@@ -164,36 +164,40 @@ protected:
             return q;
         }
     }
+
+    // Loses every heart and answers the next question: the card's next button meets the panel.
+    std::shared_ptr<LessonQuestion> OutOfHearts(LessonSession& s, CardStep panel)
+    {
+        Player::profile.gameSettings.hearts = 0;
+        auto card = AnsweredCard(s);
+        if (card)
+            EXPECT_EQ(s.NextQuestionStep(*card), panel);
+        return card;
+    }
 };
 
 TEST_F(OutOfHeartsRoadTest, EachPanelLeadsBackIntoTheLesson)
 {
     LessonSession& s = Lesson(Player::profile.userWords.list);
     ASSERT_EQ(s.PrepareLesson(), LessonStart::Ready);
-    Player::profile.gameSettings.hearts = 0;
 
     // First time out of hearts: the free refill, which leads on.
-    auto card = AnsweredCard(s);
+    auto card = OutOfHearts(s, CardStep::ShowFreeRefillSlider);
     ASSERT_TRUE(card);
-    ASSERT_EQ(s.NextQuestionStep(*card), CardStep::ShowFreeRefillSlider);
     ASSERT_TRUE(Refills::FeelWithFreeHearts(s.isFreeRefillUsed));
     EXPECT_EQ(s.NextQuestionStep(*card), CardStep::PlayNextQuestion);
 
     // Out again: the out-of-hearts panel; its refill for crystals leads on.
-    Player::profile.gameSettings.hearts = 0;
-    card = AnsweredCard(s);
+    card = OutOfHearts(s, CardStep::ShowHeartFinishSlider);
     ASSERT_TRUE(card);
-    ASSERT_EQ(s.NextQuestionStep(*card), CardStep::ShowHeartFinishSlider);
     ASSERT_TRUE(Refills::RefillForCrystals());
     EXPECT_EQ(Player::profile.gameSettings.crystals, 50);
     EXPECT_EQ(s.NextQuestionStep(*card), CardStep::PlayNextQuestion);
 
     // Out again, 50 crystals: no refill; an unfinished ad leaves the card waiting, a finished
     // one leads on with 1 heart.
-    Player::profile.gameSettings.hearts = 0;
-    card = AnsweredCard(s);
+    card = OutOfHearts(s, CardStep::ShowHeartFinishSlider);
     ASSERT_TRUE(card);
-    ASSERT_EQ(s.NextQuestionStep(*card), CardStep::ShowHeartFinishSlider);
     EXPECT_FALSE(Refills::RefillForCrystals());
     FakeVideo video;
     HeartAdPanel adPanel(video.Source());
@@ -209,10 +213,8 @@ TEST_F(OutOfHeartsRoadTest, EachPanelLeadsBackIntoTheLesson)
     EXPECT_EQ(s.NextQuestionStep(*card), CardStep::PlayNextQuestion);
 
     // Out again: the switch to unlimited mode leads on with 0 hearts.
-    Player::profile.gameSettings.hearts = 0;
-    card = AnsweredCard(s);
+    card = OutOfHearts(s, CardStep::ShowHeartFinishSlider);
     ASSERT_TRUE(card);
-    ASSERT_EQ(s.NextQuestionStep(*card), CardStep::ShowHeartFinishSlider);
     s.EnableUnlimitedMode();
     EXPECT_NE(s.NextQuestionStep(*card), CardStep::ShowHeartFinishSlider);
     EXPECT_TRUE(Player::GetProfileDataFromLocal().gameSettings.isUnlimitedMode);
