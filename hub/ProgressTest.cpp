@@ -1,6 +1,7 @@
 #include "ProgressTest.h"
 
 #include "Player.h"
+#include "TimeFormat.h"
 #include "Vocabulary.h"
 #include "Words.h"
 
@@ -195,4 +196,35 @@ bool TestQuestionScreen::Tick(double frameSeconds)
         return ShowNextQuestion();
     }
     return false;
+}
+
+// ---- one run ---------------------------------------------------------------------------
+
+TestSheetStatus ProgressTestRun::Start(const QDateTime& now)
+{
+    TestSheet sheet = ProgressTest::PrepareWords();
+    testData = std::move(sheet.data);
+    currentWordKey = 0;
+    testStartDayTime = TimeFormat::FormatDate(now.date());
+    testStartMonth = TimeFormat::FormatMonth(now.date());
+    return sheet.status;
+}
+
+std::optional<TestQuestion> ProgressTestRun::PreloadNewQuestion()
+{
+    if (currentWordKey < 0 || currentWordKey >= static_cast<int>(testData.list.size()))
+        return std::nullopt;
+    return testData.list[static_cast<size_t>(currentWordKey++)];
+}
+
+bool ProgressTestRun::PreloadsAfter(const TestQuestion& question) const
+{
+    return question.Id < static_cast<int>(testData.list.size()) - 1;
+}
+
+float ProgressTestRun::ShowPremiumTestResult()
+{
+    const float score = ProgressTest::Score(static_cast<int>(testData.list.size()), testData.totalMistakes);
+    ProgressTest::RecordScore(score, testStartDayTime, testStartMonth);
+    return score;
 }

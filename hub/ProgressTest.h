@@ -2,6 +2,7 @@
 
 #include "Records.h"
 
+#include <QDateTime>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -86,4 +87,24 @@ private:
     bool isQuestionRemovedByTimer_ = false;
     double timer_ = 0.0;
     int secondPassed_ = 0;
+};
+
+// One run of the progress test, from the start button to the result: the sheet, the next
+// question to preload, and the scoring at the end.
+class ProgressTestRun {
+public:
+    // A new sheet; the start day and month are taken now. Anything but Ready is shown as a
+    // message instead of the countdown.
+    TestSheetStatus Start(const QDateTime& now);
+    // The sheet entry for the next question screen to preload, none once every one was handed out.
+    std::optional<TestQuestion> PreloadNewQuestion();
+    // A question's slide-in ended: the next one is preloaded unless it is the last.
+    bool PreloadsAfter(const TestQuestion& question) const;
+    // After the last question: the score, recorded in the day's, month's and all-time bests (saved).
+    float ShowPremiumTestResult();
+
+    TestData testData;
+    int currentWordKey = 0;
+    QString testStartDayTime; // "MM/dd/yyyy"
+    QString testStartMonth;   // "MM/yyyy"
 };

@@ -245,3 +245,46 @@ TEST(TestQuestionScreenTest, NextFiresOncePerScreen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgressTestTest, WholeRunScoresAndRecordsOnce)
+{
+    AddQualifying(6);
+    PremiumTest& t = Player::profile.gameSettings.premiumTest;
+    t.dailyStats = {{TimeFormat::FormatDate(now.date()), 0}};
+    t.monthlyStats = {{TimeFormat::FormatMonth(now.date()), 0}};
+
+    ProgressTestRun run;
+    ASSERT_EQ(run.Start(now), TestSheetStatus::Ready);
+    std::vector<TestQuestion> played;
+    auto next = run.PreloadNewQuestion();
+    while (next) {
+        played.push_back(*next);
+        TestQuestionScreen screen;
+        const auto tiles = ProgressTest::FillQuestion(*next, Seeded());
+        ASSERT_TRUE(tiles);
+        // Four wrong first taps, then two right ones.
+        screen.Choose(played.size() > 4, run.testData);
+        ASSERT_TRUE(screen.PressNext());
+        next = run.PreloadsAfter(played.back()) ? run.PreloadNewQuestion() : std::nullopt;
+    }
+    EXPECT_EQ(played.size(), 6u);
+    EXPECT_FALSE(run.PreloadNewQuestion());
+    EXPECT_EQ(run.testData.totalMistakes, 4);
+    EXPECT_EQ(run.ShowPremiumTestResult(), 1.0f) << "(6 - 4) x 5 / 6";
+    const PremiumTest saved = Player::GetProfileDataFromLocal().gameSettings.premiumTest;
+    EXPECT_EQ(saved.currentScore, 1.0f);
+    EXPECT_EQ(saved.dailyStats[0].highScore, 1.0f);
+    EXPECT_EQ(saved.monthlyStats[0].highScore, 1.0f);
+}
+
+TEST_F(ProgressTestTest, RunWithoutQuestionsHandsOutNone)
+{
+    ProgressTestRun run;
+    EXPECT_EQ(run.Start(now), TestSheetStatus::NoQuestions);
+    EXPECT_FALSE(run.PreloadNewQuestion());
+    EXPECT_EQ(run.ShowPremiumTestResult(), 0.0f) << "no division by zero";
+}
+
+} // namespace
