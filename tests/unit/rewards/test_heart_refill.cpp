@@ -28,7 +28,6 @@ TEST_F(HeartRefillTest, RefillsByElapsedTime)
         {"12 hours at 2 hearts: full, cleared", 2, nullptr, 12 * kHour, 5, -1},
         {"20 hours at 0 hearts: full, cleared", 0, nullptr, 20 * kHour, 5, -1},
         {"a start in the future: nothing", 2, nullptr, -3 * kHour, 2, 0},
-        {"a start 5 hours ahead and 9 hours later: one heart", 2, nullptr, -5 * kHour + 9 * kHour, 3, 4 * kHour},
         {"an unreadable start counts as none: a new period, no heart", 2, "*", 0, 2, -2},
         {"5 hearts with a start: cleared", 5, nullptr, 9 * kHour, 5, -1},
     };
@@ -74,6 +73,19 @@ TEST_F(HeartRefillTest, NineHoursThenThreeMoreGiveTheNextHeart)
     HeartRefill::FillFreeHearts(now);
     EXPECT_EQ(Player::profile.gameSettings.hearts, 5);
     EXPECT_EQ(Player::GetHeartRefillStartTime(), QString());
+}
+
+TEST_F(HeartRefillTest, StartInTheFutureWaitsFourHoursAfterIt)
+{
+    SetHearts(2);
+    const QDateTime start = now.addSecs(3 * kHour); // the clock was set back
+    Player::SetHeartRefillStartTime(TimeFormat::FormatDateTime(start));
+    for (const int later : {0, 3 * kHour, 7 * kHour - 1}) {
+        HeartRefill::FillFreeHearts(now.addSecs(later));
+        EXPECT_EQ(Player::profile.gameSettings.hearts, 2) << later;
+    }
+    EXPECT_EQ(HeartRefill::FillFreeHearts(now.addSecs(7 * kHour)), 1);
+    EXPECT_EQ(Player::GetHeartRefillStartTime(), TimeFormat::FormatDateTime(start.addSecs(4 * kHour)));
 }
 
 TEST_F(HeartRefillTest, UnlimitedModeShowsInfinityAndStillRefills)
