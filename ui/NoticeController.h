@@ -10,7 +10,8 @@
 // calls SlideFinished() when the slide out ends.
 class NoticeController : public ScreenController {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("a notice is one of its kinds")
     Q_PROPERTY(bool isMembraneClickReceived READ IsMembraneClickReceived NOTIFY isMembraneClickReceivedChanged)
 
 public:

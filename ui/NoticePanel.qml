@@ -2,16 +2,18 @@ import QtQuick
 import ui
 import Words.Platform
 
-// A notice: a dimmed cover and a message that rises from the bottom edge. The controller is a
+// A notice: a dimmed cover and a message that rises from the bottom edge. `notice` is its
 // NoticeController; its slides run here. A tap anywhere calls `tapped`.
 ScreenPanel {
     id: root
+    property NoticeController notice
+    controller: notice
     property string textKey: "NOTICE_OFFLINE"
     signal tapped()
     anchors.fill: parent
 
     Connections {
-        target: root.controller
+        target: root.notice
         function onMessageSlideIn() { slideOut.stop(); slideIn.restart() }
         function onMessageSlideOut() { slideIn.stop(); slideOut.restart() }
     }
@@ -22,7 +24,7 @@ ScreenPanel {
     NumberAnimation {
         id: slideOut
         target: message; property: "y"; to: 0; duration: 300; easing.type: Easing.InOutSine
-        onFinished: root.controller.SlideFinished()
+        onFinished: root.notice.SlideFinished()
     }
 
     Rectangle {

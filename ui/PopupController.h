@@ -7,7 +7,8 @@
 // the QML calls FadeOutFinished() when the fade ends, which hides the popup.
 class PopupController : public ScreenController {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("a popup is one of its kinds")
 
 public:
     using ScreenController::ScreenController;
@@ -31,7 +32,8 @@ protected:
 // A popup with a percentage text.
 class ProgressPopupController : public PopupController {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("a progress popup is one of its kinds")
     // The percentage text ("20%").
     Q_PROPERTY(QString progressAmount READ ProgressText NOTIFY progressChanged)
     Q_PROPERTY(int progress READ Progress NOTIFY progressChanged)

@@ -3,16 +3,18 @@ import ui
 import Words.Platform
 
 // A progress popup: a dimmed cover and a box with a title, a line and the controller's
-// percentage. The controller is a ProgressPopupController; its fades run here.
+// percentage. `popup` is its ProgressPopupController; its fades run here.
 ScreenPanel {
     id: root
+    property ProgressPopupController popup
+    controller: popup
     property string titleKey: "POPUP_LOADING_TITLE"
     property string descKey: "POPUP_LOADING_DESC"
     anchors.fill: parent
     opacity: 0
 
     Connections {
-        target: root.controller
+        target: root.popup
         function onFadeIn() { fadeOut.stop(); fadeIn.restart() }
         function onFadeOut() { fadeIn.stop(); fadeOut.restart() }
     }
@@ -23,7 +25,7 @@ ScreenPanel {
     NumberAnimation {
         id: fadeOut
         target: root; property: "opacity"; to: 0; duration: 350; easing.type: Easing.OutCirc
-        onFinished: root.controller.FadeOutFinished()
+        onFinished: root.popup.FadeOutFinished()
     }
 
     Rectangle {
@@ -74,7 +76,7 @@ ScreenPanel {
             font.pixelSize: 110
             font.bold: true
             color: Theme.popupNumber
-            text: root.controller ? root.controller.progressAmount : ""
+            text: root.popup ? root.popup.progressAmount : ""
         }
     }
 }

@@ -93,20 +93,20 @@ Item {
         objectName: "loadingPopup"
         titleKey: "POPUP_LOADING_TITLE"
         descKey: "POPUP_LOADING_DESC"
-        controller: PopupLoadingWordsController {}
+        popup: PopupLoadingWordsController {}
     }
     NoticePanel {
         id: offlineNotice
         objectName: "offlineNotice"
         textKey: "NOTICE_OFFLINE"
-        controller: OfflineNoticeController { id: offlineCtl }
+        notice: OfflineNoticeController { id: offlineCtl }
         onTapped: offlineCtl.RetryInternetConnection()
     }
     NoticePanel {
         id: noSpaceNotice
         objectName: "noSpaceNotice"
         textKey: "NOTICE_NO_SPACE"
-        controller: NoSpaceNoticeController { id: noSpaceCtl }
+        notice: NoSpaceNoticeController { id: noSpaceCtl }
         onTapped: noSpaceCtl.RetryAction()
     }
 }

@@ -31,13 +31,13 @@ Item {
         objectName: "registerPopup"
         titleKey: "POPUP_REGISTER_TITLE"
         descKey: "POPUP_REGISTER_DESC"
-        controller: PopupRegisterNewUserController {}
+        popup: PopupRegisterNewUserController {}
     }
     NoticePanel {
         id: offlineNotice
         objectName: "offlineNotice"
         textKey: "NOTICE_OFFLINE"
-        controller: OfflineNoticeController { id: offlineCtl }
+        notice: OfflineNoticeController { id: offlineCtl }
         onTapped: offlineCtl.RetryInternetConnection()
     }
 }

@@ -5,9 +5,9 @@
 
 #include "SceneLoading.h"
 #include "PreferenceStore.h"
-#include "platform/AudioOutput.h"
+#include "platform/FakeAudioOutput.h"
 #include "platform/FakeHttpClient.h"
-#include "platform/Notifications.h"
+#include "platform/FakeNotificationService.h"
 
 #include <QDateTime>
 #include <QObject>

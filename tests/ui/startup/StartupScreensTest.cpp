@@ -314,7 +314,7 @@ private slots:
 
     void dailyLoaderWithPopup()
     {
-        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" ProgressPopup { controller: PopupLoadingWordsController { objectName: \"popupCtl\" } }"));
+        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" ProgressPopup { popup: PopupLoadingWordsController { objectName: \"popupCtl\" } }"));
         QVERIFY(root);
         auto* popup = root->findChild<PopupLoadingWordsController*>(QStringLiteral("popupCtl"));
         QVERIFY(popup);
@@ -325,7 +325,7 @@ private slots:
 
     void offlineNotice()
     {
-        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" NoticePanel { controller: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
+        QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" NoticePanel { notice: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
         QVERIFY(root);
         auto* notice = root->findChild<OfflineNoticeController*>(QStringLiteral("noticeCtl"));
         notice->ShowWithRetry([] {});
