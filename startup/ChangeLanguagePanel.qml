@@ -7,7 +7,7 @@ import ui
 LanguageListPanel {
     id: root
     property alias settingsController: ctl.settingsController
-    controller: ChangeLanguageController { id: ctl }
+    list: ChangeLanguageController { id: ctl }
     continueButton.objectName: "changeLanguageContinue"
     continueButton.y: 1620
     onContinueClicked: ctl.Continue()

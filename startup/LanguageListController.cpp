@@ -36,7 +36,7 @@ void LanguageListController::DrawRows(bool skipBtnHightlight, std::function<void
     Ui::DeleteLater(old);
 }
 
-QList<QObject*> LanguageListController::RowObjects() const { return Ui::Objects(m_rows); }
+QVariantList LanguageListController::RowObjects() const { return Ui::Objects(m_rows); }
 
 void LanguageListController::TapRow(int k)
 {

@@ -14,8 +14,9 @@ class LanguageController;
 // state and the looks of the list.
 class LanguageListController : public ScreenController {
     Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(QList<QObject*> rows READ RowObjects NOTIFY rowsChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("a language list is one of its kinds")
+    Q_PROPERTY(QVariantList rows READ RowObjects NOTIFY rowsChanged)
     Q_PROPERTY(bool continueEnabled READ ContinueEnabled NOTIFY continueEnabledChanged)
 
 public:
@@ -27,7 +28,7 @@ public:
 
     bool ContinueEnabled() const { return m_continueEnabled; }
     const QList<QPointer<LanguageController>>& Rows() const { return m_rows; }
-    QList<QObject*> RowObjects() const;
+    QVariantList RowObjects() const;
     // A tap on row k as the scene delivers it.
     void TapRow(int k);
 

@@ -5,9 +5,11 @@ import Words.Platform
 
 // The look both native-language lists share: the background `bg`, the title
 // `selectLanguageTxt`, one row per language in `languageList` and the Continue button
-// `continueBtnBg` with its text `continueBtnTxt`. The controller is a language list controller.
+// `continueBtnBg` with its text `continueBtnTxt`, for the language list controller `list`.
 ScreenPanel {
     id: root
+    property LanguageListController list
+    controller: list
     property alias continueButton: continueBtnBg
     property alias languageList: languageList
     signal continueClicked()
@@ -46,7 +48,7 @@ ScreenPanel {
             objectName: "languageList"
             width: 960
             Repeater {
-                model: root.controller ? root.controller.rows : []
+                model: root.list ? root.list.rows : []
                 delegate: LanguageRow {}
             }
         }
@@ -59,7 +61,7 @@ ScreenPanel {
         y: 1580
         anchors.horizontalCenter: parent.horizontalCenter
         name: "btn_round"
-        enabled: root.controller ? root.controller.continueEnabled : false
+        enabled: root.list ? root.list.continueEnabled : false
         label.objectName: "continueBtnTxt"
         text: (Localization.language, Localization.text("LANGUAGE_CONTINUE"))
         onClicked: root.continueClicked()

@@ -10,7 +10,7 @@ LanguageListPanel {
     objectName: "selectLanguage"
     property alias testController: ctl.testController
     property alias registerFakeEmail: ctl.registerFakeEmail
-    controller: SelectLanguageController { id: ctl; objectName: "languageCtl" }
+    list: SelectLanguageController { id: ctl; objectName: "languageCtl" }
     continueButton.objectName: "languageContinue"
     onContinueClicked: ctl.Continue()
 

@@ -40,4 +40,4 @@ QList<TestAnswerController*> TestAnswersController::Rows() const
     return out;
 }
 
-QList<QObject*> TestAnswersController::RowObjects() const { return Ui::Objects(m_rows); }
+QVariantList TestAnswersController::RowObjects() const { return Ui::Objects(m_rows); }

@@ -16,7 +16,7 @@ class TestAnswersController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(TestController* testController MEMBER testController)
     Q_PROPERTY(QString mistakesAmountTxt READ MistakesText NOTIFY mistakesChanged)
-    Q_PROPERTY(QList<QObject*> rows READ RowObjects NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ RowObjects NOTIFY rowsChanged)
 
 public:
     using ScreenController::ScreenController;
@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void DrawAnswers();
     QString MistakesText() const { return m_mistakes; }
     QList<TestAnswerController*> Rows() const;
-    QList<QObject*> RowObjects() const;
+    QVariantList RowObjects() const;
 
 signals:
     void mistakesChanged();

@@ -12,11 +12,11 @@ TestQuestionController::TestQuestionController(QObject* parent) : ScreenControll
         answerList.append(new BtnTestAnswer(this));
 }
 
-QList<QObject*> TestQuestionController::AnswerObjects() const
+QVariantList TestQuestionController::AnswerObjects() const
 {
-    QList<QObject*> out;
+    QVariantList out;
     for (BtnTestAnswer* b : answerList)
-        out.append(b);
+        out.append(QVariant::fromValue<QObject*>(b));
     return out;
 }
 

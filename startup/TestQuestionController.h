@@ -24,7 +24,7 @@ class TestQuestionController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("questions are made by the test")
-    Q_PROPERTY(QList<QObject*> answerList READ AnswerObjects CONSTANT)
+    Q_PROPERTY(QVariantList answerList READ AnswerObjects CONSTANT)
     Q_PROPERTY(QString sentence READ SentenceText NOTIFY filled)
     Q_PROPERTY(QString totalQuestions READ CounterText NOTIFY filled)
     Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY timerChanged)
@@ -67,7 +67,7 @@ public:
     int CorrectSlot() const { return m_correctSlot; }
     QString SentenceText() const { return m_sentence; }
     QString CounterText() const { return m_counter; }
-    QList<QObject*> AnswerObjects() const;
+    QVariantList AnswerObjects() const;
 
     // Sentence with every occurrence of the word in bold.
     static QString Emphasize(const QString& sentence, const QString& word);

@@ -4,15 +4,16 @@ import ui
 import Words.Platform
 
 // "prefabs/TestQuestion": one placement question screen. Made by the test screen for each
-// preloaded question (its controller a TestQuestionController); it destroys itself when the
-// question is removed.
+// preloaded question (`question`); it destroys itself when the question is removed.
 ScreenPanel {
     id: screen
+    property TestQuestionController question
     width: 1080
     height: 1920
+    controller: question
 
     Connections {
-        target: screen.controller
+        target: screen.question
         function onSlideIn() {
             slideOut.stop()
             wrap.x = wrap.width
@@ -25,12 +26,12 @@ ScreenPanel {
     NumberAnimation {
         id: slideIn
         target: wrap; property: "x"; to: 0; duration: 500; easing.type: Easing.InOutCubic
-        onFinished: screen.controller.AnimationInFinished()
+        onFinished: screen.question.AnimationInFinished()
     }
     NumberAnimation {
         id: slideOut
         target: wrap; property: "x"; to: -1600; duration: 500; easing.type: Easing.InOutCubic
-        onFinished: screen.controller.AnimationOutFinished()
+        onFinished: screen.question.AnimationOutFinished()
     }
     NumberAnimation {
         id: nextFade
@@ -48,7 +49,7 @@ ScreenPanel {
             objectName: "rejectTestBtn"
             x: 60; y: 90; width: 90; height: 90
             name: "icon_close"
-            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: screen.controller.RejectTest() }
+            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: screen.question.RejectTest() }
         }
         Text {
             id: totalQuestions
@@ -58,7 +59,7 @@ ScreenPanel {
             font.pixelSize: 46
             font.bold: true
             color: Theme.muted
-            text: screen.controller ? screen.controller.totalQuestions : ""
+            text: screen.question ? screen.question.totalQuestions : ""
         }
         Text {
             id: timerTxt
@@ -67,7 +68,7 @@ ScreenPanel {
             font.pixelSize: 46
             font.bold: true
             color: Theme.timer
-            text: screen.controller ? screen.controller.secondsLeft : ""
+            text: screen.question ? screen.question.secondsLeft : ""
         }
         ThemedImage {
             objectName: "questionBg"
@@ -84,7 +85,7 @@ ScreenPanel {
                 textFormat: Text.StyledText
                 font.pixelSize: 58
                 color: Theme.ink
-                text: screen.controller ? screen.controller.sentence : ""
+                text: screen.question ? screen.question.sentence : ""
             }
         }
         Text {
@@ -101,7 +102,7 @@ ScreenPanel {
             x: 90; y: 890
             spacing: 26
             Repeater {
-                model: screen.controller ? screen.controller.answerList : []
+                model: screen.question ? screen.question.answerList : []
                 delegate: ThemedImage {
                     id: answer
                     required property BtnTestAnswer modelData
@@ -129,22 +130,22 @@ ScreenPanel {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1620
             name: "btn_test_next"
-            visible: screen.controller ? screen.controller.nextShown : false
+            visible: screen.question ? screen.question.nextShown : false
             opacity: 0
             text: (Localization.language, Localization.text("TEST_NEXT"))
-            onClicked: screen.controller.NextClicked()
+            onClicked: screen.question.NextClicked()
         }
         TextButton {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1810
             font.pixelSize: 38
             text: (Localization.language, Localization.text("TEST_LEAVE"))
-            onClicked: screen.controller.RejectTest()
+            onClicked: screen.question.RejectTest()
         }
     }
 
     FrameAnimation {
         running: screen.visible
-        onTriggered: screen.controller.Tick(frameTime)
+        onTriggered: screen.question.Tick(frameTime)
     }
 }

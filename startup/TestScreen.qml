@@ -8,6 +8,7 @@ ScreenPanel {
     id: testScreen
     objectName: "testScreen"
     property alias registerFakeEmail: ctl.registerFakeEmail
+    readonly property alias test: ctl
     anchors.fill: parent
     controller: TestController {
         id: ctl
@@ -29,7 +30,7 @@ ScreenPanel {
     }
     Connections {
         target: ctl
-        function onQuestionPreloaded(question) { questionTemplate.createObject(questionsWrap, { controller: question }) }
+        function onQuestionPreloaded(question) { questionTemplate.createObject(questionsWrap, { question: question }) }
     }
     Component { id: questionTemplate; TestQuestionScreen {} }
     TestResultScreen { id: testResult; testController: ctl }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -71,12 +72,12 @@ void SlowNavigation(ScreenController* screen);
 void LoadScene(const QString& name);
 
 // The live objects of a list, for a QML model (`Repeater { model: ctl.rows }`).
-template <typename T> QList<QObject*> Objects(const QList<QPointer<T>>& list)
+template <typename T> QVariantList Objects(const QList<QPointer<T>>& list)
 {
-    QList<QObject*> out;
+    QVariantList out;
     for (const QPointer<T>& object : list)
         if (object)
-            out.append(object.data());
+            out.append(QVariant::fromValue<QObject*>(object.data()));
     return out;
 }
 // Deletes the objects of a list once the event loop turns (a screen may still draw them).

@@ -80,9 +80,9 @@ Item {
     }
 
     LoadWordsScreen {
-        offlineNotice: offlineNotice.controller
-        noSpaceNotice: noSpaceNotice.controller
-        popupLoadingWordsController: loadingPopup.controller
+        offlineNotice: offlineCtl
+        noSpaceNotice: noSpaceCtl
+        popupLoadingWordsController: loadingPopupCtl
         promo: promo.controller
         home: home.controller
         exercises: exercises.controller
@@ -93,7 +93,7 @@ Item {
         objectName: "loadingPopup"
         titleKey: "POPUP_LOADING_TITLE"
         descKey: "POPUP_LOADING_DESC"
-        popup: PopupLoadingWordsController {}
+        popup: PopupLoadingWordsController { id: loadingPopupCtl }
     }
     NoticePanel {
         id: offlineNotice

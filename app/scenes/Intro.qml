@@ -16,22 +16,22 @@ Item {
     HelloScreen { id: hello; selectLanguage: selectLanguage.controller }
     SelectLanguageScreen {
         id: selectLanguage
-        testController: testScreen.controller
+        testController: testScreen.test
         registerFakeEmail: register.controller
     }
     TestScreen { id: testScreen; registerFakeEmail: register.controller }
     RegisterScreen {
         id: register
         selectLanguage: selectLanguage.controller
-        offlineNotice: offlineNotice.controller
-        popupRegisterNewUserController: registerPopup.controller
+        offlineNotice: offlineCtl
+        popupRegisterNewUserController: registerPopupCtl
     }
     ProgressPopup {
         id: registerPopup
         objectName: "registerPopup"
         titleKey: "POPUP_REGISTER_TITLE"
         descKey: "POPUP_REGISTER_DESC"
-        popup: PopupRegisterNewUserController {}
+        popup: PopupRegisterNewUserController { id: registerPopupCtl }
     }
     NoticePanel {
         id: offlineNotice

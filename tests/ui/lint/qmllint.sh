@@ -3,8 +3,8 @@
 #   qmllint.sh QMLLINT BUILD_DIR SOURCE_DIR
 # Fails on syntax errors and on every check left at "warning". Unqualified access and failed
 # imports are only shown: the Words.Platform singletons are registered from C++ at run time, which
-# qmllint cannot see. startup/, lesson/ and app/ also only show type findings while their screens
-# move to the controller contract (their controllers still expose item pointers).
+# qmllint cannot see. lesson/ and app/ also only show type findings while their screens move to the
+# controller contract.
 set -euo pipefail
 qmllint=$1
 build=$2
@@ -19,11 +19,11 @@ lint() {
 }
 cd "$src"
 strict=()
-for dir in model catalogue platform ui hub rewards dictionaries; do
+for dir in model catalogue platform ui startup hub rewards dictionaries; do
   [ -d "$dir" ] && strict+=("$dir")
 done
 extra=()
 [ ${#strict[@]} -eq 0 ] || lint "${strict[@]}"
 extra=(--type info)
-lint startup lesson app
+lint lesson app
 exit $status
