@@ -1,10 +1,14 @@
 #pragma once
-// LearnerStore on one SQLite file in WAL mode.
+// LearnerStore on one SQLite file in WAL mode. Each concurrent caller gets a connection of its own,
+// with its statements prepared once; readers run side by side, writers take turns in the process
+// (which queues them without the sleeps of SQLite's busy wait).
 
 #include "learner_store.h"
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 struct sqlite3;
 
@@ -20,6 +24,7 @@ public:
 
     std::int64_t registerLearner(const ProfileCopy &copy) override;
     SaveResult saveProfile(std::int64_t id, const ProfileCopy &copy) override;
+    bool hasLearner(std::int64_t id) override;
     std::vector<LeaderRow> leaderboard(const std::string &language, int limit) override;
     void addReport(const ContentReport &report) override;
     void addFeedback(const FeedbackMessage &message) override;
@@ -31,12 +36,16 @@ public:
     std::vector<FeedbackMessage> feedback();
 
 private:
+    class Connection;
+    class Lease;
     class Statement;
     class Transaction;
-    void exec(const char *sql);
+    std::unique_ptr<Connection> open() const;
 
-    sqlite3 *db_ = nullptr;
-    std::mutex mutex_;
+    std::filesystem::path file_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+    std::mutex writeMutex_;
 };
 
 }  // namespace wordserver
