@@ -16,14 +16,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace wordserver {
@@ -158,7 +157,7 @@ std::string refusal(int status)
 }  // namespace
 
 struct Connection {
-    enum class Phase { Header, Body, Idle, Draining };
+    enum class Phase { Header, Body, Idle, Writing, Draining };
 
     int fd = -1;
     SSL *ssl = nullptr;
@@ -168,27 +167,27 @@ struct Connection {
 
     std::string in;              // bytes read and not yet answered, from `consumed` on
     std::size_t consumed = 0;
-    std::size_t requestEnd = 0;  // end of the complete request handed to a worker
+    std::size_t requestEnd = 0;  // end of the complete request being answered
+    std::string out;             // answer not yet taken by the client, from `sent` on
+    std::size_t sent = 0;
+    bool closeAfterWrite = false;
+    bool watchingOutput = false;
     std::size_t drained = 0;
     bool continueSent = false;
     bool peerClosed = false;
     int served = 0;
     Phase phase = Phase::Header;
     std::int64_t deadline = 0;   // steady clock, ns
-    bool busy = false;           // held by a worker; guarded by the registry lock
 };
 
-// The stream a worker answers one request on: reads come from the buffered request, writes are
-// collected and sent in large pieces, each wait for the client bounded by the write timeout.
+// The stream a request is answered on: reads come from the buffered request, the answer is
+// collected whole and sent by the event loop.
 class BufferedRequestStream final : public httplib::Stream {
 public:
-    BufferedRequestStream(Connection &c, std::int64_t writeTimeoutNs) : c_(c), writeTimeoutNs_(writeTimeoutNs)
-    {
-        pos_ = c.consumed;
-    }
+    explicit BufferedRequestStream(Connection &c) : c_(c), pos_(c.consumed) {}
 
     bool is_readable() const override { return pos_ < c_.requestEnd; }
-    bool is_writable() const override { return !failed_; }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char *ptr, size_t size) override
     {
@@ -200,11 +199,7 @@ public:
 
     ssize_t write(const char *ptr, size_t size) override
     {
-        if (failed_)
-            return -1;
-        out_.append(ptr, size);
-        if (out_.size() >= kFlushAt && !flush())
-            return -1;
+        c_.out.append(ptr, size);
         return static_cast<ssize_t>(size);
     }
 
@@ -220,57 +215,9 @@ public:
     }
     socket_t socket() const override { return c_.fd; }
 
-    // Sends what is collected; false when the client does not take it in time.
-    bool flush()
-    {
-        std::size_t sent = 0;
-        const std::int64_t deadline = nowNs() + writeTimeoutNs_;
-        while (!failed_ && sent < out_.size()) {
-            short waitFor = 0;
-            if (c_.ssl) {
-                const int n = SSL_write(c_.ssl, out_.data() + sent, static_cast<int>(out_.size() - sent));
-                if (n > 0) {
-                    sent += static_cast<std::size_t>(n);
-                    continue;
-                }
-                const int err = SSL_get_error(c_.ssl, n);
-                if (err == SSL_ERROR_WANT_WRITE)
-                    waitFor = POLLOUT;
-                else if (err == SSL_ERROR_WANT_READ)
-                    waitFor = POLLIN;
-                else
-                    failed_ = true;
-            } else {
-                const ssize_t n = ::send(c_.fd, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL);
-                if (n > 0) {
-                    sent += static_cast<std::size_t>(n);
-                    continue;
-                }
-                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                    waitFor = POLLOUT;
-                else if (!(n < 0 && errno == EINTR))
-                    failed_ = true;
-            }
-            if (waitFor) {
-                const std::int64_t left = deadline - nowNs();
-                pollfd p{c_.fd, waitFor, 0};
-                if (left <= 0 || ::poll(&p, 1, static_cast<int>(left / 1000000 + 1)) <= 0)
-                    failed_ = true;
-            }
-        }
-        out_.clear();
-        return !failed_;
-    }
-
-    bool failed() const { return failed_; }
-
 private:
-    static constexpr std::size_t kFlushAt = 64 * 1024;
     Connection &c_;
-    std::int64_t writeTimeoutNs_;
-    std::size_t pos_ = 0;
-    std::string out_;
-    bool failed_ = false;
+    std::size_t pos_;
 };
 
 struct HttpFront::Impl {
@@ -283,412 +230,461 @@ struct HttpFront::Impl {
     SSL_CTX *tls;
     FrontLimits limits;
     RequestHandler handler;
-
-    int epollFd = -1;
-    int wakeFd = -1;
     std::atomic<bool> stopping{false};
-    bool acceptPaused = false;
 
-    std::mutex registryMutex;  // connections, per-address counts, `busy`, re-arming
-    std::unordered_map<Connection *, std::unique_ptr<Connection>> connections;
+    std::mutex addressMutex;
     std::unordered_map<std::string, int> perAddress;
 
-    std::mutex queueMutex;
-    std::condition_variable queueReady;
-    std::deque<Connection *> queue;
-    std::vector<std::thread> workers;
+    // One event loop: its own connections, served on its own thread from accept to close.
+    struct Loop {
+        Impl &front;
+        int epollFd = -1;
+        int wakeFd = -1;
+        bool acceptPaused = false;
+        std::unordered_map<Connection *, std::unique_ptr<Connection>> connections;
 
-    // --- event thread ---
-
-    bool loop()
-    {
-        epollFd = epoll_create1(EPOLL_CLOEXEC);
-        wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (epollFd < 0 || wakeFd < 0)
-            return false;
-        ::fcntl(listenFd, F_SETFL, ::fcntl(listenFd, F_GETFL) | O_NONBLOCK);
-        epoll_event ev{};
-        ev.events = EPOLLIN;
-        ev.data.ptr = &listenFd;
-        epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &ev);
-        ev.data.ptr = &wakeFd;
-        epoll_ctl(epollFd, EPOLL_CTL_ADD, wakeFd, &ev);
-
-        for (int i = 0; i < std::max(1, limits.threads); ++i)
-            workers.emplace_back([this] { work(); });
-
-        std::vector<epoll_event> events(256);
-        std::int64_t nextSweep = nowNs();
-        while (!stopping.load()) {
-            const int n = epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), 100);
-            for (int i = 0; i < n; ++i) {
-                void *p = events[i].data.ptr;
-                if (p == &listenFd)
-                    acceptAll();
-                else if (p != &wakeFd)
-                    onEvent(static_cast<Connection *>(p));
-            }
-            if (nowNs() >= nextSweep) {
-                sweep();
-                nextSweep = nowNs() + 100'000'000;
-            }
-        }
-
+        explicit Loop(Impl &f) : front(f) {}
+        ~Loop()
         {
-            std::lock_guard lock(queueMutex);
-            queueReady.notify_all();
+            for (auto &[c, owned] : connections)
+                release(*c);
+            if (epollFd >= 0)
+                ::close(epollFd);
+            if (wakeFd >= 0)
+                ::close(wakeFd);
         }
-        for (auto &t : workers)
-            t.join();
-        workers.clear();
-        std::lock_guard lock(registryMutex);
-        for (auto &[c, owned] : connections)
-            release(*c);
-        connections.clear();
-        perAddress.clear();
-        ::close(epollFd);
-        ::close(wakeFd);
-        epollFd = wakeFd = -1;
-        return true;
-    }
 
-    void acceptAll()
-    {
-        for (;;) {
-            sockaddr_storage addr{};
-            socklen_t len = sizeof addr;
-            const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr *>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) {
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                    // Out of descriptors: stop accepting until the next sweep instead of spinning.
-                    epoll_ctl(epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
-                    acceptPaused = true;
+        bool open()
+        {
+            epollFd = epoll_create1(EPOLL_CLOEXEC);
+            wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            if (epollFd < 0 || wakeFd < 0)
+                return false;
+            epoll_event ev{};
+            ev.events = EPOLLIN;
+            ev.data.ptr = &wakeFd;
+            epoll_ctl(epollFd, EPOLL_CTL_ADD, wakeFd, &ev);
+            return watchListener();
+        }
+
+        bool watchListener()
+        {
+            epoll_event ev{};
+            ev.events = EPOLLIN | EPOLLEXCLUSIVE;  // one loop wakes for a new connection
+            ev.data.ptr = &front.listenFd;
+            return epoll_ctl(epollFd, EPOLL_CTL_ADD, front.listenFd, &ev) == 0;
+        }
+
+        void wake()
+        {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
+        }
+
+        void run()
+        {
+            std::vector<epoll_event> events(256);
+            std::int64_t nextSweep = nowNs();
+            while (!front.stopping.load(std::memory_order_relaxed)) {
+                const int n = epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), 100);
+                for (int i = 0; i < n; ++i) {
+                    void *p = events[i].data.ptr;
+                    if (p == &front.listenFd)
+                        acceptSome();
+                    else if (p != &wakeFd)
+                        onEvent(static_cast<Connection *>(p));
                 }
-                return;
+                if (nowNs() >= nextSweep) {
+                    sweep();
+                    nextSweep = nowNs() + 100'000'000;
+                }
             }
+        }
+
+        void acceptSome()
+        {
+            for (int k = 0; k < 32; ++k) {
+                sockaddr_storage addr{};
+                socklen_t len = sizeof addr;
+                const int fd = ::accept4(front.listenFd, reinterpret_cast<sockaddr *>(&addr), &len,
+                                         SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        // Out of descriptors: stop accepting until the next sweep instead of spinning.
+                        epoll_ctl(epollFd, EPOLL_CTL_DEL, front.listenFd, nullptr);
+                        acceptPaused = true;
+                    }
+                    return;
+                }
+                adopt(fd, addr);
+            }
+        }
+
+        void adopt(int fd, const sockaddr_storage &addr)
+        {
             auto c = std::make_unique<Connection>();
             c->fd = fd;
             addressOf(addr, c->peer, c->peerPort);
+            if (!front.admit(c->peer)) {
+                ::close(fd);
+                return;
+            }
             sockaddr_storage self{};
             socklen_t selfLen = sizeof self;
             if (::getsockname(fd, reinterpret_cast<sockaddr *>(&self), &selfLen) == 0)
                 addressOf(self, c->local, c->localPort);
-            {
-                std::lock_guard lock(registryMutex);
-                int &count = perAddress[c->peer];
-                if (limits.maxPerAddress > 0 && count >= limits.maxPerAddress) {
-                    ::close(fd);
-                    continue;
-                }
-                ++count;
-            }
             const int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            if (tls) {
-                c->ssl = SSL_new(tls);
+            if (front.tls) {
+                c->ssl = SSL_new(front.tls);
                 if (!c->ssl) {
-                    std::lock_guard lock(registryMutex);
-                    --perAddress[c->peer];
+                    front.leave(c->peer);
                     ::close(fd);
-                    continue;
+                    return;
                 }
                 SSL_set_fd(c->ssl, fd);
                 SSL_set_accept_state(c->ssl);
             }
             c->phase = Connection::Phase::Header;
-            c->deadline = nowNs() + ns(limits.headerTimeout);
+            c->deadline = nowNs() + ns(front.limits.headerTimeout);
             Connection *raw = c.get();
-            {
-                std::lock_guard lock(registryMutex);
-                connections.emplace(raw, std::move(c));
-            }
+            connections.emplace(raw, std::move(c));
             epoll_event ev{};
-            ev.events = EPOLLIN | EPOLLONESHOT;
+            ev.events = EPOLLIN | EPOLLRDHUP;
             ev.data.ptr = raw;
             if (epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &ev) != 0)
                 closeConnection(raw);
         }
-    }
 
-    // Reads what has arrived; false when the connection has to go.
-    bool readAvailable(Connection &c, bool &wantWrite)
-    {
-        wantWrite = false;
-        char buf[16384];
-        if (c.ssl && !c.handshaken) {
-            const int r = SSL_do_handshake(c.ssl);
-            if (r != 1) {
-                const int err = SSL_get_error(c.ssl, r);
-                if (err == SSL_ERROR_WANT_READ)
-                    return true;
-                if (err == SSL_ERROR_WANT_WRITE) {
-                    wantWrite = true;
-                    return true;
-                }
-                ERR_clear_error();
-                return false;
-            }
-            c.handshaken = true;
+        void watchOutput(Connection *c, bool on)
+        {
+            if (c->watchingOutput == on)
+                return;
+            c->watchingOutput = on;
+            epoll_event ev{};
+            // While an answer waits for the client, its further requests wait in the socket.
+            ev.events = on ? EPOLLOUT : EPOLLIN | EPOLLRDHUP;
+            ev.data.ptr = c;
+            epoll_ctl(epollFd, EPOLL_CTL_MOD, c->fd, &ev);
         }
-        const std::size_t cap = limits.maxHeader + limits.maxBody + sizeof buf;
-        while (c.in.size() - c.consumed < cap) {
-            if (c.ssl) {
-                const int n = SSL_read(c.ssl, buf, sizeof buf);
-                if (n > 0) {
-                    if (c.phase == Connection::Phase::Draining)
-                        c.drained += static_cast<std::size_t>(n);
-                    else
-                        c.in.append(buf, static_cast<std::size_t>(n));
-                    continue;
+
+        // Reads what has arrived; false when the connection has to go.
+        bool readAvailable(Connection &c, bool &wantWrite)
+        {
+            wantWrite = false;
+            char buf[16384];
+            if (c.ssl && !c.handshaken) {
+                const int r = SSL_do_handshake(c.ssl);
+                if (r != 1) {
+                    const int err = SSL_get_error(c.ssl, r);
+                    if (err == SSL_ERROR_WANT_READ)
+                        return true;
+                    if (err == SSL_ERROR_WANT_WRITE) {
+                        wantWrite = true;
+                        return true;
+                    }
+                    ERR_clear_error();
+                    return false;
                 }
-                const int err = SSL_get_error(c.ssl, n);
-                if (err == SSL_ERROR_WANT_READ)
-                    return true;
-                if (err == SSL_ERROR_WANT_WRITE) {
-                    wantWrite = true;
-                    return true;
-                }
-                ERR_clear_error();
-                c.peerClosed = true;
-                return true;
+                c.handshaken = true;
             }
-            const ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
-            if (n > 0) {
+            const std::size_t cap = front.limits.maxHeader + front.limits.maxBody + sizeof buf;
+            while (c.in.size() - c.consumed < cap) {
+                ssize_t n;
+                if (c.ssl) {
+                    const int r = SSL_read(c.ssl, buf, sizeof buf);
+                    n = r;
+                    if (r <= 0) {
+                        const int err = SSL_get_error(c.ssl, r);
+                        if (err == SSL_ERROR_WANT_READ)
+                            return true;
+                        if (err == SSL_ERROR_WANT_WRITE) {
+                            wantWrite = true;
+                            return true;
+                        }
+                        ERR_clear_error();
+                        c.peerClosed = true;
+                        return true;
+                    }
+                } else {
+                    n = ::recv(c.fd, buf, sizeof buf, 0);
+                    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                        return true;
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0) {
+                        c.peerClosed = true;
+                        return true;
+                    }
+                }
                 if (c.phase == Connection::Phase::Draining)
                     c.drained += static_cast<std::size_t>(n);
                 else
                     c.in.append(buf, static_cast<std::size_t>(n));
-                continue;
             }
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return true;
-            if (n < 0 && errno == EINTR)
-                continue;
-            c.peerClosed = true;
             return true;
         }
+
+        void onEvent(Connection *c)
+        {
+            if (c->phase == Connection::Phase::Writing) {
+                if (!flush(c))
+                    return;
+                if (c->phase == Connection::Phase::Writing)
+                    return;  // still waiting for the client to take the answer
+            }
+            bool wantWrite = false;
+            if (!readAvailable(*c, wantWrite)) {
+                closeConnection(c);
+                return;
+            }
+            watchOutput(c, wantWrite);
+            if (c->phase == Connection::Phase::Draining) {
+                if (c->peerClosed || c->drained > 8 * front.limits.maxBody)
+                    closeConnection(c);
+                return;
+            }
+            advance(c);
+        }
+
+        // Looks at the buffered bytes: answers each complete request, refuses a bad one, or waits
+        // for more.
+        void advance(Connection *c)
+        {
+            for (;;) {
+                // Empty lines between requests are allowed.
+                while (c->consumed + 1 < c->in.size() && c->in[c->consumed] == '\r' && c->in[c->consumed + 1] == '\n')
+                    c->consumed += 2;
+                const std::string_view unread(c->in.data() + c->consumed, c->in.size() - c->consumed);
+                if (unread.empty()) {
+                    if (c->peerClosed)
+                        closeConnection(c);
+                    return;
+                }
+                if (c->phase == Connection::Phase::Idle) {
+                    c->phase = Connection::Phase::Header;
+                    c->deadline = nowNs() + ns(front.limits.headerTimeout);
+                }
+                const std::size_t headerEnd = unread.find("\r\n\r\n");
+                if (headerEnd == std::string_view::npos) {
+                    if (unread.size() > front.limits.maxHeader)
+                        refuse(c, 431);
+                    else if (c->peerClosed)
+                        closeConnection(c);
+                    return;
+                }
+                const std::size_t headerLength = headerEnd + 4;
+                if (headerLength > front.limits.maxHeader) {
+                    refuse(c, 431);
+                    return;
+                }
+                const HeaderFacts facts = readHeaderFacts(unread.substr(0, headerEnd + 2), front.limits.maxBody);
+                if (facts.refusal) {
+                    refuse(c, facts.refusal);
+                    return;
+                }
+                if (unread.size() < headerLength + facts.bodyLength) {
+                    if (c->phase == Connection::Phase::Header) {
+                        c->phase = Connection::Phase::Body;
+                        c->deadline = nowNs() + ns(front.limits.bodyTimeout);
+                        if (facts.expectContinue && !c->continueSent) {
+                            c->continueSent = true;
+                            sendSmall(*c, "HTTP/1.1 100 Continue\r\n\r\n");
+                        }
+                    }
+                    if (c->peerClosed)
+                        closeConnection(c);
+                    return;
+                }
+                c->requestEnd = c->consumed + headerLength + facts.bodyLength;
+                if (!serve(c))
+                    return;
+            }
+        }
+
+        // Answers the complete request at `consumed`; false when the connection is closed or
+        // waits for the client to take the answer.
+        bool serve(Connection *c)
+        {
+            const bool lastRequest = ++c->served >= front.limits.maxRequestsPerConnection;
+            bool closed = false;
+            bool ok = false;
+            {
+                BufferedRequestStream stream(*c);
+                ok = front.handler(stream, lastRequest, closed);
+            }
+            c->consumed = c->requestEnd;
+            c->in.erase(0, c->consumed);
+            c->consumed = c->requestEnd = 0;
+            c->continueSent = false;
+            c->closeAfterWrite = !ok || closed || lastRequest;
+            c->phase = Connection::Phase::Writing;
+            c->deadline = nowNs() + ns(front.limits.writeTimeout);
+            c->sent = 0;
+            return flush(c) && c->phase == Connection::Phase::Idle;
+        }
+
+        // Sends what the client takes now; false when the connection is gone.
+        bool flush(Connection *c)
+        {
+            while (c->sent < c->out.size()) {
+                if (c->ssl) {
+                    const int n = SSL_write(c->ssl, c->out.data() + c->sent, static_cast<int>(c->out.size() - c->sent));
+                    if (n > 0) {
+                        c->sent += static_cast<std::size_t>(n);
+                        continue;
+                    }
+                    const int err = SSL_get_error(c->ssl, n);
+                    if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ) {
+                        watchOutput(c, true);
+                        return true;
+                    }
+                    ERR_clear_error();
+                } else {
+                    const ssize_t n = ::send(c->fd, c->out.data() + c->sent, c->out.size() - c->sent, MSG_NOSIGNAL);
+                    if (n > 0) {
+                        c->sent += static_cast<std::size_t>(n);
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                        watchOutput(c, true);
+                        return true;
+                    }
+                }
+                closeConnection(c);
+                return false;
+            }
+            watchOutput(c, false);
+            c->out.clear();
+            c->sent = 0;
+            if (c->closeAfterWrite || front.stopping.load(std::memory_order_relaxed)) {
+                closeConnection(c);
+                return false;
+            }
+            c->phase = Connection::Phase::Idle;
+            c->deadline = nowNs() + ns(front.limits.keepAliveTimeout);
+            return true;
+        }
+
+        void sendSmall(Connection &c, const std::string &text)
+        {
+            if (c.ssl)
+                SSL_write(c.ssl, text.data(), static_cast<int>(text.size()));
+            else
+                ::send(c.fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+
+        // Answers a request that is not going to be served, then reads and drops what the client
+        // still sends for a moment, so the answer is not lost to a reset.
+        void refuse(Connection *c, int status)
+        {
+            sendSmall(*c, refusal(status));
+            if (status == 408) {
+                closeConnection(c);
+                return;
+            }
+            c->phase = Connection::Phase::Draining;
+            c->in.clear();
+            c->consumed = 0;
+            c->deadline = nowNs() + 2'000'000'000;
+            if (!c->ssl)
+                ::shutdown(c->fd, SHUT_WR);
+        }
+
+        // Closes connections past their deadline: 408 for a request that is still arriving.
+        void sweep()
+        {
+            const std::int64_t now = nowNs();
+            std::vector<Connection *> late;
+            for (auto &[c, owned] : connections)
+                if (c->deadline <= now)
+                    late.push_back(c);
+            for (Connection *c : late) {
+                if (c->phase == Connection::Phase::Header || c->phase == Connection::Phase::Body)
+                    sendSmall(*c, refusal(408));
+                closeConnection(c);
+            }
+            if (acceptPaused && watchListener())
+                acceptPaused = false;
+        }
+
+        static void release(Connection &c)
+        {
+            if (c.ssl) {
+                SSL_shutdown(c.ssl);
+                SSL_free(c.ssl);
+                c.ssl = nullptr;
+            }
+            if (c.fd >= 0)
+                ::close(c.fd);
+            c.fd = -1;
+        }
+
+        void closeConnection(Connection *c)
+        {
+            const auto it = connections.find(c);
+            if (it == connections.end())
+                return;
+            front.leave(c->peer);
+            release(*c);
+            connections.erase(it);
+        }
+    };
+
+    std::vector<std::unique_ptr<Loop>> loops;
+
+    bool admit(const std::string &peer)
+    {
+        std::lock_guard lock(addressMutex);
+        int &count = perAddress[peer];
+        if (limits.maxPerAddress > 0 && count >= limits.maxPerAddress)
+            return false;
+        ++count;
         return true;
     }
 
-    void onEvent(Connection *c)
+    void leave(const std::string &peer)
     {
-        bool wantWrite = false;
-        if (!readAvailable(*c, wantWrite)) {
-            closeConnection(c);
-            return;
-        }
-        if (c->phase == Connection::Phase::Draining) {
-            if (c->peerClosed || c->drained > 8 * limits.maxBody)
-                closeConnection(c);
-            else
-                arm(c, false);
-            return;
-        }
-        advance(c, wantWrite);
-    }
-
-    // Looks at the buffered bytes: hands a complete request to a worker, refuses a bad one, or waits
-    // for more. Called by whichever thread holds the connection.
-    void advance(Connection *c, bool wantWrite = false)
-    {
-        // Empty lines between requests are allowed.
-        while (c->consumed + 1 < c->in.size() && c->in[c->consumed] == '\r' && c->in[c->consumed + 1] == '\n')
-            c->consumed += 2;
-        const std::string_view unread(c->in.data() + c->consumed, c->in.size() - c->consumed);
-        if (unread.empty()) {
-            if (c->peerClosed) {
-                closeConnection(c);
-                return;
-            }
-            arm(c, wantWrite);
-            return;
-        }
-        if (c->phase == Connection::Phase::Idle) {
-            c->phase = Connection::Phase::Header;
-            c->deadline = nowNs() + ns(limits.headerTimeout);
-        }
-        const std::size_t headerEnd = unread.find("\r\n\r\n");
-        if (headerEnd == std::string_view::npos) {
-            if (unread.size() > limits.maxHeader) {
-                refuse(c, 431);
-                return;
-            }
-            if (c->peerClosed) {
-                closeConnection(c);
-                return;
-            }
-            arm(c, wantWrite);
-            return;
-        }
-        const std::size_t headerLength = headerEnd + 4;
-        if (headerLength > limits.maxHeader) {
-            refuse(c, 431);
-            return;
-        }
-        const HeaderFacts facts = readHeaderFacts(unread.substr(0, headerEnd + 2), limits.maxBody);
-        if (facts.refusal) {
-            refuse(c, facts.refusal);
-            return;
-        }
-        if (unread.size() >= headerLength + facts.bodyLength) {
-            c->requestEnd = c->consumed + headerLength + facts.bodyLength;
-            dispatch(c);
-            return;
-        }
-        if (c->phase == Connection::Phase::Header) {
-            c->phase = Connection::Phase::Body;
-            c->deadline = nowNs() + ns(limits.bodyTimeout);
-            if (facts.expectContinue && !c->continueSent) {
-                c->continueSent = true;
-                sendSmall(*c, "HTTP/1.1 100 Continue\r\n\r\n");
-            }
-        }
-        if (c->peerClosed) {
-            closeConnection(c);
-            return;
-        }
-        arm(c, wantWrite);
-    }
-
-    void sendSmall(Connection &c, const std::string &text)
-    {
-        if (c.ssl)
-            SSL_write(c.ssl, text.data(), static_cast<int>(text.size()));
-        else
-            ::send(c.fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    }
-
-    // Answers a request that is not going to be served, then reads and drops what the client still
-    // sends for a moment, so the answer is not lost to a reset.
-    void refuse(Connection *c, int status)
-    {
-        sendSmall(*c, refusal(status));
-        if (status == 408) {
-            closeConnection(c);
-            return;
-        }
-        c->phase = Connection::Phase::Draining;
-        c->in.clear();
-        c->consumed = 0;
-        c->deadline = nowNs() + 2'000'000'000;
-        if (!c->ssl)
-            ::shutdown(c->fd, SHUT_WR);
-        arm(c, false);
-    }
-
-    void arm(Connection *c, bool wantWrite)
-    {
-        std::lock_guard lock(registryMutex);
-        c->busy = false;
-        epoll_event ev{};
-        ev.events = (wantWrite ? EPOLLOUT : EPOLLIN) | EPOLLONESHOT;
-        ev.data.ptr = c;
-        epoll_ctl(epollFd, EPOLL_CTL_MOD, c->fd, &ev);
-    }
-
-    void dispatch(Connection *c)
-    {
-        {
-            std::lock_guard lock(registryMutex);
-            c->busy = true;
-        }
-        std::lock_guard lock(queueMutex);
-        queue.push_back(c);
-        queueReady.notify_one();
-    }
-
-    // Closes connections past their deadline: 408 for a request that is still arriving.
-    void sweep()
-    {
-        const std::int64_t now = nowNs();
-        std::vector<Connection *> late;
-        {
-            std::lock_guard lock(registryMutex);
-            for (auto &[c, owned] : connections)
-                if (!c->busy && c->deadline <= now)
-                    late.push_back(c);
-        }
-        for (Connection *c : late) {
-            if (c->phase == Connection::Phase::Header || c->phase == Connection::Phase::Body)
-                sendSmall(*c, refusal(408));
-            closeConnection(c);
-        }
-        if (acceptPaused) {
-            epoll_event ev{};
-            ev.events = EPOLLIN;
-            ev.data.ptr = &listenFd;
-            if (epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &ev) == 0)
-                acceptPaused = false;
-        }
-    }
-
-    void release(Connection &c)
-    {
-        if (c.ssl) {
-            SSL_shutdown(c.ssl);
-            SSL_free(c.ssl);
-            c.ssl = nullptr;
-        }
-        if (c.fd >= 0)
-            ::close(c.fd);
-        c.fd = -1;
-    }
-
-    void closeConnection(Connection *c)
-    {
-        std::unique_ptr<Connection> owned;
-        std::lock_guard lock(registryMutex);
-        const auto it = connections.find(c);
-        if (it == connections.end())
-            return;
-        owned = std::move(it->second);
-        connections.erase(it);
-        if (auto a = perAddress.find(c->peer); a != perAddress.end() && --a->second <= 0)
+        std::lock_guard lock(addressMutex);
+        if (auto a = perAddress.find(peer); a != perAddress.end() && --a->second <= 0)
             perAddress.erase(a);
-        release(*c);
     }
 
-    // --- workers ---
-
-    void work()
+    bool run()
     {
-        for (;;) {
-            Connection *c = nullptr;
-            {
-                std::unique_lock lock(queueMutex);
-                queueReady.wait(lock, [this] { return stopping.load() || !queue.empty(); });
-                if (queue.empty())
-                    return;
-                c = queue.front();
-                queue.pop_front();
+        ::fcntl(listenFd, F_SETFL, ::fcntl(listenFd, F_GETFL) | O_NONBLOCK);
+        {
+            std::lock_guard lock(loopsMutex);
+            for (int i = 0; i < std::max(1, limits.threads); ++i) {
+                loops.push_back(std::make_unique<Loop>(*this));
+                if (!loops.back()->open()) {
+                    loops.clear();
+                    return false;
+                }
             }
-            if (stopping.load()) {
-                closeConnection(c);
-                continue;
-            }
-            serve(c);
         }
+        std::vector<std::thread> threads;
+        for (size_t i = 1; i < loops.size(); ++i)
+            threads.emplace_back([loop = loops[i].get()] { loop->run(); });
+        loops[0]->run();
+        for (auto &t : threads)
+            t.join();
+        std::lock_guard lock(loopsMutex);
+        loops.clear();
+        return true;
     }
 
-    void serve(Connection *c)
+    void stop()
     {
-        const bool lastRequest = ++c->served >= limits.maxRequestsPerConnection;
-        bool closed = false;
-        BufferedRequestStream stream(*c, ns(limits.writeTimeout));
-        const bool ok = handler(stream, lastRequest, closed);
-        const bool sent = stream.flush();
-        if (!ok || !sent || closed || lastRequest || stopping.load()) {
-            closeConnection(c);
-            return;
-        }
-        c->consumed = c->requestEnd;
-        c->in.erase(0, c->consumed);
-        c->consumed = c->requestEnd = 0;
-        c->continueSent = false;
-        c->phase = Connection::Phase::Idle;
-        c->deadline = nowNs() + ns(limits.keepAliveTimeout);
-        advance(c);
+        stopping = true;
+        std::lock_guard lock(loopsMutex);
+        for (auto &l : loops)
+            l->wake();
     }
+
+    std::mutex loopsMutex;
 };
 
 HttpFront::HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler)
@@ -700,16 +696,12 @@ HttpFront::~HttpFront() = default;
 
 bool HttpFront::run()
 {
-    return impl_->loop();
+    return impl_->run();
 }
 
 void HttpFront::stop()
 {
-    impl_->stopping = true;
-    if (impl_->wakeFd >= 0) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto n = ::write(impl_->wakeFd, &one, sizeof one);
-    }
+    impl_->stop();
 }
 
 }  // namespace wordserver
