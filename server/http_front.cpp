@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -157,7 +160,7 @@ std::string refusal(int status)
 }  // namespace
 
 struct Connection {
-    enum class Phase { Header, Body, Idle, Writing, Draining };
+    enum class Phase { Header, Body, Idle, Working, Writing, Draining };
 
     int fd = -1;
     SSL *ssl = nullptr;
@@ -221,8 +224,8 @@ private:
 };
 
 struct HttpFront::Impl {
-    Impl(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler)
-        : listenFd(listenFd), tls(tls), limits(limits), handler(std::move(handler))
+    Impl(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler, QuickRequest quick)
+        : listenFd(listenFd), tls(tls), limits(limits), handler(std::move(handler)), quick(std::move(quick))
     {
     }
 
@@ -230,6 +233,7 @@ struct HttpFront::Impl {
     SSL_CTX *tls;
     FrontLimits limits;
     RequestHandler handler;
+    QuickRequest quick;
     std::atomic<bool> stopping{false};
 
     std::mutex addressMutex;
@@ -281,6 +285,56 @@ struct HttpFront::Impl {
             [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
         }
 
+        // New connections from another loop's accept, and connections whose answer a worker made.
+        std::mutex inboxMutex;
+        std::vector<std::pair<int, sockaddr_storage>> arrived;
+        std::vector<Connection *> answered;
+
+        void post(int fd, const sockaddr_storage &addr)
+        {
+            {
+                std::lock_guard lock(inboxMutex);
+                arrived.emplace_back(fd, addr);
+            }
+            wake();
+        }
+
+        void post(Connection *c)
+        {
+            {
+                std::lock_guard lock(inboxMutex);
+                answered.push_back(c);
+            }
+            wake();
+        }
+
+        void takeInbox()
+        {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto r = ::read(wakeFd, &count, sizeof count);
+            std::vector<std::pair<int, sockaddr_storage>> fds;
+            std::vector<Connection *> done;
+            {
+                std::lock_guard lock(inboxMutex);
+                fds.swap(arrived);
+                done.swap(answered);
+            }
+            for (auto &[fd, addr] : fds)
+                adopt(fd, addr);
+            for (Connection *c : done) {
+                epoll_event ev{};
+                ev.events = EPOLLIN | EPOLLRDHUP;
+                ev.data.ptr = c;
+                c->watchingOutput = false;
+                if (epoll_ctl(epollFd, EPOLL_CTL_ADD, c->fd, &ev) != 0) {
+                    closeConnection(c);
+                    continue;
+                }
+                if (finishAnswer(c))
+                    advance(c);
+            }
+        }
+
         void run()
         {
             std::vector<epoll_event> events(256);
@@ -291,7 +345,9 @@ struct HttpFront::Impl {
                     void *p = events[i].data.ptr;
                     if (p == &front.listenFd)
                         acceptSome();
-                    else if (p != &wakeFd)
+                    else if (p == &wakeFd)
+                        takeInbox();
+                    else
                         onEvent(static_cast<Connection *>(p));
                 }
                 if (nowNs() >= nextSweep) {
@@ -316,7 +372,12 @@ struct HttpFront::Impl {
                     }
                     return;
                 }
-                adopt(fd, addr);
+                // Connections are spread over the loops in turn.
+                Loop *target = front.nextLoop();
+                if (target == this)
+                    adopt(fd, addr);
+                else
+                    target->post(fd, addr);
             }
         }
 
@@ -506,18 +567,26 @@ struct HttpFront::Impl {
         // waits for the client to take the answer.
         bool serve(Connection *c)
         {
-            const bool lastRequest = ++c->served >= front.limits.maxRequestsPerConnection;
-            bool closed = false;
-            bool ok = false;
-            {
-                BufferedRequestStream stream(*c);
-                ok = front.handler(stream, lastRequest, closed);
+            const std::string_view request(c->in.data() + c->consumed, c->requestEnd - c->consumed);
+            if (!front.quick(request.substr(0, request.find("\r\n")))) {
+                // Out of this loop until the worker hands it back.
+                epoll_ctl(epollFd, EPOLL_CTL_DEL, c->fd, nullptr);
+                c->phase = Connection::Phase::Working;
+                c->deadline = INT64_MAX;
+                front.submit(this, c);
+                return false;
             }
+            front.answer(*c);
+            return finishAnswer(c);
+        }
+
+        // After the answer is made: sends it; true when the connection is ready for the next request.
+        bool finishAnswer(Connection *c)
+        {
             c->consumed = c->requestEnd;
             c->in.erase(0, c->consumed);
             c->consumed = c->requestEnd = 0;
             c->continueSent = false;
-            c->closeAfterWrite = !ok || closed || lastRequest;
             c->phase = Connection::Phase::Writing;
             c->deadline = nowNs() + ns(front.limits.writeTimeout);
             c->sent = 0;
@@ -634,6 +703,50 @@ struct HttpFront::Impl {
     };
 
     std::vector<std::unique_ptr<Loop>> loops;
+    std::atomic<std::size_t> acceptTurn{0};
+
+    Loop *nextLoop() { return loops[acceptTurn.fetch_add(1, std::memory_order_relaxed) % loops.size()].get(); }
+
+    // Makes the answer to the complete request of `c` into its output.
+    void answer(Connection &c)
+    {
+        const bool lastRequest = ++c.served >= limits.maxRequestsPerConnection;
+        bool closed = false;
+        BufferedRequestStream stream(c);
+        const bool ok = handler(stream, lastRequest, closed);
+        c.closeAfterWrite = !ok || closed || lastRequest;
+    }
+
+    // Workers answer the requests that may wait, and hand each connection back to its loop.
+    std::mutex queueMutex;
+    std::condition_variable queueReady;
+    std::deque<std::pair<Loop *, Connection *>> queue;
+    std::vector<std::thread> workers;
+    bool workersStopping = false;
+
+    void submit(Loop *loop, Connection *c)
+    {
+        std::lock_guard lock(queueMutex);
+        queue.emplace_back(loop, c);
+        queueReady.notify_one();
+    }
+
+    void work()
+    {
+        for (;;) {
+            std::pair<Loop *, Connection *> job;
+            {
+                std::unique_lock lock(queueMutex);
+                queueReady.wait(lock, [this] { return workersStopping || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                job = queue.front();
+                queue.pop_front();
+            }
+            answer(*job.second);
+            job.first->post(job.second);
+        }
+    }
 
     bool admit(const std::string &peer)
     {
@@ -657,7 +770,7 @@ struct HttpFront::Impl {
         ::fcntl(listenFd, F_SETFL, ::fcntl(listenFd, F_GETFL) | O_NONBLOCK);
         {
             std::lock_guard lock(loopsMutex);
-            for (int i = 0; i < std::max(1, limits.threads); ++i) {
+            for (int i = 0; i < std::max(1, limits.eventThreads); ++i) {
                 loops.push_back(std::make_unique<Loop>(*this));
                 if (!loops.back()->open()) {
                     loops.clear();
@@ -665,12 +778,22 @@ struct HttpFront::Impl {
                 }
             }
         }
+        for (int i = 0; i < std::max(1, limits.workers); ++i)
+            workers.emplace_back([this] { work(); });
         std::vector<std::thread> threads;
         for (size_t i = 1; i < loops.size(); ++i)
             threads.emplace_back([loop = loops[i].get()] { loop->run(); });
         loops[0]->run();
         for (auto &t : threads)
             t.join();
+        {
+            std::lock_guard lock(queueMutex);
+            workersStopping = true;
+            queueReady.notify_all();
+        }
+        for (auto &t : workers)
+            t.join();
+        workers.clear();
         std::lock_guard lock(loopsMutex);
         loops.clear();
         return true;
@@ -687,8 +810,8 @@ struct HttpFront::Impl {
     std::mutex loopsMutex;
 };
 
-HttpFront::HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler)
-    : impl_(std::make_unique<Impl>(listenFd, tls, limits, std::move(handler)))
+HttpFront::HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler, QuickRequest quick)
+    : impl_(std::make_unique<Impl>(listenFd, tls, limits, std::move(handler), std::move(quick)))
 {
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The connection side of the word server: accepts, reads each request whole (header and body, each
-// under its own deadline) on one event thread, and only then hands it to a worker. A slow or idle
-// client therefore holds a descriptor and a buffer, never a worker.
+// The connection side of the word server: a few event threads accept, read each request whole
+// (header and body, each under its own deadline) and send the answers without blocking; a complete
+// request is answered on the event thread when it is quick, or by a worker when it may wait on
+// storage. A slow or idle client therefore holds a descriptor and a buffer, never a thread.
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace httplib {
 class Stream;
@@ -24,16 +26,20 @@ struct FrontLimits {
     std::size_t maxBody = 1 << 20;
     int maxPerAddress = 256;                           // open connections of one client address; 0: no cap
     int maxRequestsPerConnection = 1000;
-    int threads = 32;
+    int eventThreads = 4;
+    int workers = 32;                                  // threads for requests that may wait (storage)
 };
 
 // Answers one request read whole into `stream`; false closes the connection.
 using RequestHandler = std::function<bool(httplib::Stream &stream, bool closeConnection, bool &connectionClosed)>;
+// Whether a request (given its request line) is answered at once, without waiting on anything, so
+// its event thread answers it itself; the others go to a worker.
+using QuickRequest = std::function<bool(std::string_view requestLine)>;
 
 class HttpFront {
 public:
     // `listenFd` is a bound, listening socket (kept open by its owner); `tls` may be null.
-    HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler);
+    HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHandler handler, QuickRequest quick);
     ~HttpFront();
     HttpFront(const HttpFront &) = delete;
     HttpFront &operator=(const HttpFront &) = delete;

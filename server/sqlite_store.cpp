@@ -190,28 +190,10 @@ private:
     sqlite3_stmt *stmt_;
 };
 
-// BEGIN IMMEDIATE ... COMMIT under the writers' turn; rolls back when left without commit().
-class SqliteLearnerStore::Transaction {
-public:
-    Transaction(SqliteLearnerStore &s, Connection &c) : lock_(s.writeMutex_), conn_(c)
-    {
-        conn_.exec("BEGIN IMMEDIATE");
-    }
-    ~Transaction()
-    {
-        if (!done_)
-            sqlite3_exec(conn_.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    void commit()
-    {
-        conn_.exec("COMMIT");
-        done_ = true;
-    }
-
-private:
-    std::lock_guard<std::mutex> lock_;
-    Connection &conn_;
-    bool done_ = false;
+struct SqliteLearnerStore::WriteJob {
+    const std::function<void(Connection &)> *op = nullptr;
+    std::exception_ptr error;
+    bool done = false;
 };
 
 std::unique_ptr<SqliteLearnerStore::Connection> SqliteLearnerStore::open() const
@@ -228,9 +210,76 @@ SqliteLearnerStore::SqliteLearnerStore(const std::filesystem::path &file) : file
     c->exec("PRAGMA journal_mode=WAL");
     c->exec(kSchema);
     idle_.push_back(std::move(c));
+    writer_ = std::thread([this] { writeBatches(); });
 }
 
-SqliteLearnerStore::~SqliteLearnerStore() = default;
+SqliteLearnerStore::~SqliteLearnerStore()
+{
+    {
+        std::lock_guard lock(writeMutex_);
+        stopping_ = true;
+    }
+    writeReady_.notify_all();
+    writer_.join();
+}
+
+void SqliteLearnerStore::write(const std::function<void(Connection &)> &op)
+{
+    WriteJob job;
+    job.op = &op;
+    std::unique_lock lock(writeMutex_);
+    pending_.push_back(&job);
+    writeReady_.notify_one();
+    writeDone_.wait(lock, [&] { return job.done; });
+    if (job.error)
+        std::rethrow_exception(job.error);
+}
+
+void SqliteLearnerStore::writeBatches()
+{
+    std::unique_ptr<Connection> conn;
+    std::vector<WriteJob *> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(writeMutex_);
+            writeReady_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            if (pending_.empty())
+                return;
+            batch.swap(pending_);
+        }
+        try {
+            if (!conn)
+                conn = open();
+            conn->exec("BEGIN IMMEDIATE");
+            for (WriteJob *job : batch) {
+                conn->exec("SAVEPOINT one_write");
+                try {
+                    (*job->op)(*conn);
+                    conn->exec("RELEASE one_write");
+                } catch (...) {
+                    job->error = std::current_exception();
+                    sqlite3_exec(conn->db, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr);
+                }
+            }
+            conn->exec("COMMIT");
+        } catch (...) {
+            // Nothing of this batch landed.
+            const auto error = std::current_exception();
+            if (conn)
+                sqlite3_exec(conn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            for (WriteJob *job : batch)
+                if (!job->error)
+                    job->error = error;
+        }
+        {
+            std::lock_guard lock(writeMutex_);
+            for (WriteJob *job : batch)
+                job->done = true;
+        }
+        writeDone_.notify_all();
+        batch.clear();
+    }
+}
 
 namespace {
 constexpr const char *kFindIdentity = "SELECT id FROM learners WHERE identity_key = ?1";
@@ -255,41 +304,39 @@ constexpr const char *kFeedback = "SELECT player_id, email, message, day, langua
 
 std::int64_t SqliteLearnerStore::registerLearner(const ProfileCopy &c)
 {
-    Lease conn(*this);
-    Transaction tx(*this, *conn);
-    {
-        Statement find(*conn, kFindIdentity);
-        find.bind(1, c.identityKey);
-        if (find.step())
-            return find.integer(0);  // known identity: same learner, nothing changes
-    }
     const std::string now = utcNow();
-    {
-        Statement ins(*conn, kInsertLearner);
+    std::int64_t id = 0;
+    write([&](Connection &conn) {
+        {
+            Statement find(conn, kFindIdentity);
+            find.bind(1, c.identityKey);
+            if (find.step()) {
+                id = find.integer(0);  // known identity: same learner, nothing changes
+                return;
+            }
+        }
+        Statement ins(conn, kInsertLearner);
         ins.bind(1, c.identityKey).bind(2, c.language).bind(3, c.name).bind(4, c.native);
         ins.bind(5, c.xp).bind(6, c.streak).bind(7, c.crowns).bind(8, c.profileJson).bind(9, now);
         ins.step();
-    }
-    const auto id = sqlite3_last_insert_rowid(conn->db);
-    tx.commit();
+        id = sqlite3_last_insert_rowid(conn.db);
+    });
     return id;
 }
 
 SaveResult SqliteLearnerStore::saveProfile(std::int64_t id, const ProfileCopy &c)
 {
-    Lease conn(*this);
     const std::string now = utcNow();
-    Transaction tx(*this, *conn);
-    {
-        Statement up(*conn, kUpdateLearner);
+    SaveResult result = SaveResult::Forbidden;
+    write([&](Connection &conn) {
+        Statement up(conn, kUpdateLearner);
         up.bind(1, id).bind(2, c.identityKey).bind(3, c.language).bind(4, c.name).bind(5, c.native);
         up.bind(6, c.xp).bind(7, c.streak).bind(8, c.crowns).bind(9, c.profileJson).bind(10, now);
         up.step();
-    }
-    if (sqlite3_changes(conn->db) != 1)
-        return SaveResult::Forbidden;
-    tx.commit();
-    return SaveResult::Saved;
+        if (sqlite3_changes(conn.db) == 1)
+            result = SaveResult::Saved;
+    });
+    return result;
 }
 
 bool SqliteLearnerStore::hasLearner(std::int64_t id)
@@ -313,30 +360,24 @@ std::vector<LeaderRow> SqliteLearnerStore::leaderboard(const std::string &langua
 
 void SqliteLearnerStore::addReport(const ContentReport &r)
 {
-    Lease conn(*this);
     const std::string now = utcNow();
-    Transaction tx(*this, *conn);
-    {
-        Statement ins(*conn, kInsertReport);
+    write([&](Connection &conn) {
+        Statement ins(conn, kInsertReport);
         ins.bind(1, r.kind).bind(2, r.playerId).bind(3, r.wordId).bind(4, r.text).bind(5, r.language);
         ins.bind(6, now);
         ins.step();
-    }
-    tx.commit();
+    });
 }
 
 void SqliteLearnerStore::addFeedback(const FeedbackMessage &m)
 {
-    Lease conn(*this);
     const std::string now = utcNow();
-    Transaction tx(*this, *conn);
-    {
-        Statement ins(*conn, kInsertFeedback);
+    write([&](Connection &conn) {
+        Statement ins(conn, kInsertFeedback);
         ins.bind(1, m.playerId).bind(2, m.email).bind(3, m.message).bind(4, m.day).bind(5, m.language);
         ins.bind(6, now);
         ins.step();
-    }
-    tx.commit();
+    });
 }
 
 std::optional<std::string> SqliteLearnerStore::profileJson(std::int64_t id)

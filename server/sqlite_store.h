@@ -1,13 +1,18 @@
 #pragma once
-// LearnerStore on one SQLite file in WAL mode. Each concurrent caller gets a connection of its own,
-// with its statements prepared once; readers run side by side, writers take turns in the process
-// (which queues them without the sleeps of SQLite's busy wait).
+// LearnerStore on one SQLite file in WAL mode. Each concurrent reader gets a connection of its own,
+// with its statements prepared once, and readers run side by side. Writes go to one writer thread,
+// which commits whatever has queued up meanwhile in one transaction, each write inside a savepoint
+// of its own so that it still lands whole or not at all: writers wait in the order they came, and a
+// commit serves many of them.
 
 #include "learner_store.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -39,13 +44,21 @@ private:
     class Connection;
     class Lease;
     class Statement;
-    class Transaction;
+    struct WriteJob;
     std::unique_ptr<Connection> open() const;
+    // Runs `op` on the writer's connection as one all-or-nothing step of the next batch of writes,
+    // and rethrows its failure.
+    void write(const std::function<void(Connection &)> &op);
+    void writeBatches();
 
     std::filesystem::path file_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
     std::mutex writeMutex_;
+    std::condition_variable writeReady_, writeDone_;
+    std::vector<WriteJob *> pending_;
+    bool stopping_ = false;
+    std::thread writer_;
 };
 
 }  // namespace wordserver

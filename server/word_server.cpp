@@ -137,7 +137,7 @@ std::string usage()
            "  --cert FILE         TLS certificate chain (PEM); with --key turns TLS on\n"
            "  --key FILE          TLS private key (PEM)\n"
            "  --base PATH         path all requests start with (/edu)\n"
-           "  --threads N         event threads, each answering its own connections (0: 2 per core)\n"
+           "  --threads N         worker threads for requests to /words.php (0: from the cores)\n"
            "  --identity-secret-file FILE  key for the stored identity hashes\n"
            "  --access-log        one line per request on stderr (no query, no body)\n"
            "  --header-timeout S  seconds a request may take to send its header (10)\n"
@@ -393,12 +393,21 @@ bool WordServer::bind(std::string &error)
     limits.maxBody = cfg_.maxBody;
     limits.maxPerAddress = cfg_.maxPerAddress;
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    limits.threads = cfg_.threads > 0 ? cfg_.threads : static_cast<int>(std::max(8u, 2 * hw));
+    limits.eventThreads = static_cast<int>(std::max(2u, hw));
+    limits.workers = cfg_.threads > 0 ? cfg_.threads : static_cast<int>(std::max(32u, 4 * hw));
     HttpEngine *engine = http_.get();
-    front_ = std::make_unique<HttpFront>(http_->listenSocket(), http_->tls(), limits,
-                                         [engine](httplib::Stream &strm, bool closeConnection, bool &closed) {
-                                             return engine->process(strm, closeConnection, closed);
-                                         });
+    // Everything but "/words.php" (media, and what is not found) is answered without storage.
+    const std::string words = cfg_.base + "/words.php";
+    front_ = std::make_unique<HttpFront>(
+        http_->listenSocket(), http_->tls(), limits,
+        [engine](httplib::Stream &strm, bool closeConnection, bool &closed) {
+            return engine->process(strm, closeConnection, closed);
+        },
+        [words](std::string_view line) {
+            const auto sp = line.find(' ');
+            const std::string_view target = sp == std::string_view::npos ? line : line.substr(sp + 1);
+            return line.substr(0, sp) == "GET" && target.compare(0, words.size(), words) != 0;
+        });
     return true;
 }
 

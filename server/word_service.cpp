@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <variant>
 
 namespace wordserver {
@@ -32,30 +33,25 @@ constexpr std::array<signed char, 256> kHex = [] {
 
 std::optional<std::string> percentDecode(std::string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        // Copy the run up to the next escape or '+' at once.
-        size_t j = i;
-        while (j < s.size() && s[j] != '%' && s[j] != '+')
-            ++j;
-        out.append(s.data() + i, j - i);
-        if (j == s.size())
-            break;
-        if (s[j] == '+') {
-            out += ' ';
-            i = j + 1;
-            continue;
+    std::string out(s.size(), '\0');
+    char *w = out.data();
+    const char *p = s.data(), *end = s.data() + s.size();
+    while (p < end) {
+        const char c = *p;
+        if (c == '%') {
+            if (end - p < 3)
+                return std::nullopt;
+            const int hi = kHex[static_cast<unsigned char>(p[1])], lo = kHex[static_cast<unsigned char>(p[2])];
+            if ((hi | lo) < 0)
+                return std::nullopt;
+            *w++ = static_cast<char>(hi * 16 + lo);
+            p += 3;
+        } else {
+            *w++ = c == '+' ? ' ' : c;
+            ++p;
         }
-        if (j + 2 >= s.size())
-            return std::nullopt;
-        const int hi = kHex[static_cast<unsigned char>(s[j + 1])], lo = kHex[static_cast<unsigned char>(s[j + 2])];
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-        i = j + 3;
     }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 
@@ -63,6 +59,15 @@ bool isUtf8(std::string_view s)
 {
     size_t i = 0;
     while (i < s.size()) {
+        // Eight plain ASCII bytes at a time.
+        if (i + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         size_t n;
         std::uint32_t cp;
@@ -377,7 +382,7 @@ std::variant<ParsedProfile, Reply> parseProfile(const std::string &data, const s
                                                 const std::string &secret)
 {
     ProfileReader reader;
-    if (!ordered_json::sax_parse(data, &reader))
+    if (!ordered_json::sax_parse(data.data(), data.data() + data.size(), &reader))
         return bad(reader.error.empty() ? "data is not JSON" : reader.error);
     if (!reader.email || reader.email->empty())
         return bad("data has no email");
