@@ -158,217 +158,357 @@ std::string boundedName(const std::string &s)
     return s;
 }
 
-// Reads the fields the server keeps from a profile in one pass, without building the document,
-// and stops at the first thing it refuses (including nesting deeper than the profile needs).
-class ProfileReader final : public nlohmann::json_sax<ordered_json> {
+// Checks a profile's JSON text (strictly, as RFC 8259 has it) and reads the fields the server keeps
+// in the same pass, without building the document; stops at the first thing it refuses, nesting
+// deeper than a profile needs included. Also notes where the identity stands, to blank it.
+class ProfileScanner {
 public:
+    explicit ProfileScanner(std::string_view text) : j_(text) {}
+
     std::string error;
     std::optional<std::string> email;
     std::string name, native;
     std::int64_t xp = 0, streak = 0, crowns = 0;
     std::optional<std::int64_t> id;
+    std::vector<std::pair<size_t, size_t>> emailSpans;  // [begin, end) of each top-level email value
 
-    bool null() override { return scalar(Type::Other); }
-    bool boolean(bool) override { return scalar(Type::Other); }
-    bool number_integer(number_integer_t v) override { return integer(v); }
-    bool number_unsigned(number_unsigned_t v) override
+    bool scan()
     {
-        return integer(v > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(v));
-    }
-    bool number_float(number_float_t, const string_t &) override { return scalar(Type::Other); }
-    bool string(string_t &v) override
-    {
-        text_ = &v;
-        return scalar(Type::Text);
-    }
-    bool binary(binary_t &) override { return scalar(Type::Other); }
-    bool start_object(std::size_t) override { return open(true); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-    bool key(string_t &k) override
-    {
-        if (depth_ == 1)
-            topKey_ = k;
-        else if (depth_ == 2 && inSettings_)
-            settingsKey_ = k;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
-    {
-        if (error.empty())
-            error = "data is not JSON";
-        return false;
+        space();
+        if (peek() != '{')
+            return fail(peek() == '[' || i_ < j_.size() ? "data is not a JSON object" : "data is not JSON");
+        if (!value(0, Slot::None))
+            return false;
+        space();
+        return i_ == j_.size() || fail("data is not JSON");
     }
 
 private:
-    enum class Type { Text, Integer, Container, Other };
+    // What a value is for: a profile field, a field of gameSettings, or nothing the server keeps.
+    enum class Slot { None, Email, Name, Native, Xp, Streak, Id, Settings, Crowns };
 
     bool fail(const char *why)
     {
-        error = why;
+        if (error.empty())
+            error = why;
         return false;
     }
-
-    // A value of the object at depth 1 (a profile field) or of gameSettings.
-    bool member(Type type, std::int64_t v)
+    char peek() const { return i_ < j_.size() ? j_[i_] : '\0'; }
+    void space()
     {
-        if (depth_ == 0)
-            return type == Type::Container ? true : fail("data is not a JSON object");
-        if (depth_ == 2 && inSettings_) {
-            if (settingsKey_ != "crowns")
-                return true;
-            if (type != Type::Integer)
+        while (i_ < j_.size() && (j_[i_] == ' ' || j_[i_] == '\t' || j_[i_] == '\n' || j_[i_] == '\r'))
+            ++i_;
+    }
+
+    static Slot topSlot(std::string_view key)
+    {
+        if (key == "email")
+            return Slot::Email;
+        if (key == "name")
+            return Slot::Name;
+        if (key == "native")
+            return Slot::Native;
+        if (key == "xp")
+            return Slot::Xp;
+        if (key == "streak")
+            return Slot::Streak;
+        if (key == "id")
+            return Slot::Id;
+        if (key == "gameSettings")
+            return Slot::Settings;
+        return Slot::None;
+    }
+
+    bool value(int depth, Slot slot)
+    {
+        space();
+        const char c = peek();
+        if (c == '{' || c == '[') {
+            if (slot != Slot::None && slot != Slot::Settings)
+                return wrongType(slot);
+            if (slot == Slot::Settings && c != '{')
                 return fail("gameSettings is malformed");
-            return counter(v, crowns, "crowns out of range");
+            if (depth + 1 > WordService::kMaxJsonDepth)
+                return fail("data is nested too deeply");
+            return c == '{' ? object(depth + 1, slot) : array(depth + 1);
         }
-        if (depth_ != 1)
-            return true;
-        if (topKey_ == "email") {
-            if (type != Type::Text)
-                return fail("data has no email");
-            email = *text_;
-        } else if (topKey_ == "name" || topKey_ == "native") {
-            if (type != Type::Text)
-                return fail("name or native is not a string");
-            if (topKey_ == "name" && !acceptableName(*text_))
-                return fail("name is too long or holds control characters");
-            (topKey_ == "name" ? name : native) = *text_;
-        } else if (topKey_ == "xp" || topKey_ == "streak") {
-            if (type != Type::Integer)
-                return fail("xp or streak is not an integer");
-            return counter(v, topKey_ == "xp" ? xp : streak, "xp or streak out of range");
-        } else if (topKey_ == "id") {
-            if (type != Type::Integer)
-                return fail("id is not an integer");
-            if (v < INT32_MIN || v > INT32_MAX)
-                return fail("id out of range");
-            id = v;
-        } else if (topKey_ == "gameSettings" && type != Type::Container) {
+        if (slot == Slot::Settings)
             return fail("gameSettings is malformed");
+        if (c == '"') {
+            const size_t begin = i_;
+            std::string text;
+            const bool keep = slot == Slot::Email || slot == Slot::Name || slot == Slot::Native;
+            if (!string(keep ? &text : nullptr))
+                return false;
+            if (slot == Slot::Email) {
+                email = std::move(text);
+                emailSpans.emplace_back(begin, i_);
+            } else if (slot == Slot::Name) {
+                if (!acceptableName(text))
+                    return fail("name is too long or holds control characters");
+                name = std::move(text);
+            } else if (slot == Slot::Native) {
+                native = std::move(text);
+            } else if (slot != Slot::None) {
+                return wrongType(slot);
+            }
+            return true;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            bool integral = false;
+            std::int64_t v = 0;
+            bool fits = false;
+            if (!number(integral, v, fits))
+                return false;
+            if (slot == Slot::None)
+                return true;
+            if (slot == Slot::Email || slot == Slot::Name || slot == Slot::Native || !integral)
+                return wrongType(slot);
+            if (slot == Slot::Id) {
+                if (!fits || v < INT32_MIN || v > INT32_MAX)
+                    return fail("id out of range");
+                id = v;
+                return true;
+            }
+            if (!fits || v < 0 || v > INT32_MAX)
+                return fail(slot == Slot::Crowns ? "crowns out of range" : "xp or streak out of range");
+            (slot == Slot::Xp ? xp : slot == Slot::Streak ? streak : crowns) = v;
+            return true;
+        }
+        for (std::string_view word : {"true", "false", "null"}) {
+            if (j_.substr(i_, word.size()) == word) {
+                i_ += word.size();
+                return slot == Slot::None || wrongType(slot);
+            }
+        }
+        return fail("data is not JSON");
+    }
+
+    bool wrongType(Slot slot)
+    {
+        switch (slot) {
+        case Slot::Email: return fail("data has no email");
+        case Slot::Name:
+        case Slot::Native: return fail("name or native is not a string");
+        case Slot::Xp:
+        case Slot::Streak: return fail("xp or streak is not an integer");
+        case Slot::Id: return fail("id is not an integer");
+        case Slot::Crowns:
+        case Slot::Settings: return fail("gameSettings is malformed");
+        case Slot::None: break;
         }
         return true;
     }
 
-    bool counter(std::int64_t v, std::int64_t &out, const char *why)
+    bool object(int depth, Slot slot)
     {
-        if (v < 0 || v > INT32_MAX)
-            return fail(why);
-        out = v;
-        return true;
-    }
-
-    bool integer(std::int64_t v) { return member(Type::Integer, v); }
-    bool scalar(Type t) { return member(t, 0); }
-
-    bool open(bool object)
-    {
-        if (depth_ == 0 && !object)
-            return fail("data is not a JSON object");
-        if (!member(Type::Container, 0))
-            return false;
-        if (depth_ == 1 && topKey_ == "gameSettings") {
-            if (!object)
-                return fail("gameSettings is malformed");
-            inSettings_ = true;
-            crowns = 0;  // a repeated key replaces the earlier value
+        ++i_;  // '{'
+        if (slot == Slot::Settings)
+            crowns = 0;  // a repeated gameSettings replaces the earlier one
+        space();
+        if (peek() == '}') {
+            ++i_;
+            return true;
         }
-        if (++depth_ > WordService::kMaxJsonDepth)
-            return fail("data is nested too deeply");
-        return true;
-    }
-
-    bool close()
-    {
-        if (--depth_ == 1)
-            inSettings_ = false;
-        return true;
-    }
-
-    int depth_ = 0;
-    bool inSettings_ = false;
-    std::string topKey_, settingsKey_;
-    const std::string *text_ = nullptr;
-};
-
-// Positions in a JSON text that has been checked whole.
-size_t skipSpace(std::string_view j, size_t i)
-{
-    while (i < j.size() && (j[i] == ' ' || j[i] == '\t' || j[i] == '\n' || j[i] == '\r'))
-        ++i;
-    return i;
-}
-
-size_t skipString(std::string_view j, size_t i)
-{
-    for (++i; i < j.size() && j[i] != '"'; ++i)
-        if (j[i] == '\\')
-            ++i;
-    return i + 1;
-}
-
-size_t skipValue(std::string_view j, size_t i)
-{
-    if (i >= j.size())
-        return i;
-    if (j[i] == '"')
-        return skipString(j, i);
-    if (j[i] == '{' || j[i] == '[') {
-        int open = 0;
-        while (i < j.size()) {
-            const char c = j[i];
-            if (c == '"') {
-                i = skipString(j, i);
+        for (;;) {
+            space();
+            if (peek() != '"')
+                return fail("data is not JSON");
+            std::string key;
+            if (!string(depth <= 2 ? &key : nullptr))
+                return false;
+            space();
+            if (peek() != ':')
+                return fail("data is not JSON");
+            ++i_;
+            Slot inner = Slot::None;
+            if (depth == 1)
+                inner = topSlot(key);
+            else if (depth == 2 && slot == Slot::Settings && key == "crowns")
+                inner = Slot::Crowns;
+            if (!value(depth, inner))
+                return false;
+            space();
+            if (peek() == ',') {
+                ++i_;
                 continue;
             }
-            if (c == '{' || c == '[')
-                ++open;
-            else if ((c == '}' || c == ']') && --open == 0)
-                return i + 1;
-            ++i;
+            if (peek() == '}') {
+                ++i_;
+                return true;
+            }
+            return fail("data is not JSON");
         }
-        return i;
     }
-    while (i < j.size() && j[i] != ',' && j[i] != '}' && j[i] != ']' && j[i] != ' ' && j[i] != '\n' &&
-           j[i] != '\r' && j[i] != '\t')
-        ++i;
-    return i;
-}
 
-// The profile as sent with every top-level "email" value replaced by "" (the text is valid JSON
-// and an object).
-std::string withoutIdentity(std::string_view j)
+    bool array(int depth)
+    {
+        ++i_;  // '['
+        space();
+        if (peek() == ']') {
+            ++i_;
+            return true;
+        }
+        for (;;) {
+            if (!value(depth, Slot::None))
+                return false;
+            space();
+            if (peek() == ',') {
+                ++i_;
+                continue;
+            }
+            if (peek() == ']') {
+                ++i_;
+                return true;
+            }
+            return fail("data is not JSON");
+        }
+    }
+
+    bool hex4(std::uint32_t &out)
+    {
+        if (j_.size() - i_ < 4)
+            return false;
+        out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int h = kHex[static_cast<unsigned char>(j_[i_ + k])];
+            if (h < 0)
+                return false;
+            out = out * 16 + static_cast<std::uint32_t>(h);
+        }
+        i_ += 4;
+        return true;
+    }
+
+    static void appendUtf8(std::string &s, std::uint32_t cp)
+    {
+        if (cp < 0x80) {
+            s += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | (cp >> 6));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | (cp >> 12));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (cp >> 18));
+            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // A string at the cursor; its decoded text into `out` when given. The bytes are valid UTF-8.
+    bool string(std::string *out)
+    {
+        ++i_;  // '"'
+        for (;;) {
+            const size_t runStart = i_;
+            while (i_ < j_.size() && j_[i_] != '"' && j_[i_] != '\\' && static_cast<unsigned char>(j_[i_]) >= 0x20)
+                ++i_;
+            if (out)
+                out->append(j_.data() + runStart, i_ - runStart);
+            if (i_ >= j_.size() || static_cast<unsigned char>(j_[i_]) < 0x20)
+                return fail("data is not JSON");
+            if (j_[i_] == '"') {
+                ++i_;
+                return true;
+            }
+            ++i_;  // '\\'
+            const char e = peek();
+            ++i_;
+            char plain = 0;
+            switch (e) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': {
+                std::uint32_t cp = 0;
+                if (!hex4(cp))
+                    return fail("data is not JSON");
+                if (cp >= 0xDC00 && cp <= 0xDFFF)
+                    return fail("data is not JSON");
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    std::uint32_t low = 0;
+                    if (j_.substr(i_, 2) != "\\u")
+                        return fail("data is not JSON");
+                    i_ += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                        return fail("data is not JSON");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                if (out)
+                    appendUtf8(*out, cp);
+                continue;
+            }
+            default: return fail("data is not JSON");
+            }
+            if (out)
+                *out += plain;
+        }
+    }
+
+    bool digits()
+    {
+        const size_t start = i_;
+        while (i_ < j_.size() && j_[i_] >= '0' && j_[i_] <= '9')
+            ++i_;
+        return i_ > start;
+    }
+
+    bool number(bool &integral, std::int64_t &v, bool &fits)
+    {
+        const size_t start = i_;
+        if (peek() == '-')
+            ++i_;
+        if (peek() == '0')
+            ++i_;
+        else if (!digits())
+            return fail("data is not JSON");
+        integral = true;
+        if (peek() == '.') {
+            ++i_;
+            if (!digits())
+                return fail("data is not JSON");
+            integral = false;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++i_;
+            if (peek() == '+' || peek() == '-')
+                ++i_;
+            if (!digits())
+                return fail("data is not JSON");
+            integral = false;
+        }
+        if (integral) {
+            const auto [p, ec] = std::from_chars(j_.data() + start, j_.data() + i_, v);
+            fits = ec == std::errc() && p == j_.data() + i_;
+        }
+        return true;
+    }
+
+    std::string_view j_;
+    size_t i_ = 0;
+};
+
+// The text with each of `spans` replaced by "".
+std::string blanked(std::string_view text, const std::vector<std::pair<size_t, size_t>> &spans)
 {
     std::string out;
-    out.reserve(j.size());
+    out.reserve(text.size());
     size_t copied = 0;
-    size_t i = skipSpace(j, 0) + 1;  // past '{'
-    while (true) {
-        i = skipSpace(j, i);
-        if (i >= j.size() || j[i] != '"')
-            break;
-        const size_t keyStart = i;
-        i = skipString(j, i);
-        std::string_view key = j.substr(keyStart + 1, i - keyStart - 2);
-        std::string decoded;
-        if (key.find('\\') != std::string_view::npos) {
-            decoded = ordered_json::parse(j.substr(keyStart, i - keyStart)).get<std::string>();
-            key = decoded;
-        }
-        i = skipSpace(j, i) + 1;  // past ':'
-        i = skipSpace(j, i);
-        const size_t valueStart = i;
-        i = skipValue(j, i);
-        if (key == "email") {
-            out.append(j.data() + copied, valueStart - copied);
-            out += "\"\"";
-            copied = i;
-        }
-        i = skipSpace(j, i);
-        if (i < j.size() && j[i] == ',')
-            ++i;
+    for (const auto &[begin, end] : spans) {
+        out.append(text.data() + copied, begin - copied);
+        out += "\"\"";
+        copied = end;
     }
-    out.append(j.data() + copied, j.size() - copied);
+    out.append(text.data() + copied, text.size() - copied);
     return out;
 }
 
@@ -381,9 +521,9 @@ struct ParsedProfile {
 std::variant<ParsedProfile, Reply> parseProfile(const std::string &data, const std::string &language,
                                                 const std::string &secret)
 {
-    ProfileReader reader;
-    if (!ordered_json::sax_parse(data.data(), data.data() + data.size(), &reader))
-        return bad(reader.error.empty() ? "data is not JSON" : reader.error);
+    ProfileScanner reader(data);
+    if (!reader.scan())
+        return bad(reader.error);
     if (!reader.email || reader.email->empty())
         return bad("data has no email");
     ParsedProfile p;
@@ -395,7 +535,7 @@ std::variant<ParsedProfile, Reply> parseProfile(const std::string &data, const s
     p.copy.streak = reader.streak;
     p.copy.crowns = reader.crowns;
     p.id = reader.id;
-    p.copy.profileJson = withoutIdentity(data);
+    p.copy.profileJson = blanked(data, reader.emailSpans);
     return p;
 }
 

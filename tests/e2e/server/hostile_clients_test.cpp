@@ -163,6 +163,43 @@ TEST_F(HostileClientTest, FieldsOutsideWhatTheAppSendsAre400)
     EXPECT_EQ(store().feedback().size(), 1u);
 }
 
+TEST_F(HostileClientTest, OnlyWellFormedProfileJsonIsTaken)
+{
+    start();
+    const int id = std::stoi(post(formBody("shortRegister", profile(0, "strict", "Strict", 1)))->body);
+    const std::string head = "{\"id\":" + std::to_string(id) + ",\"email\":\"strict\",";
+    const struct {
+        const char *what;
+        std::string json;
+        int expected;
+    } cases[] = {
+        {"escapes and a surrogate pair", head + R"("name":"\u00fc\ud83d\ude00\"\\\/","x":[1.5e3,-0,{},[],true,null]})", 200},
+        {"white space everywhere", " \n" + head + R"( "xp" : 7 , "gameSettings" : { "crowns" : 2 } } )", 200},
+        {"escaped key", head + R"("\u0078p":9})", 200},
+        {"trailing garbage", head + R"("xp":1}x)", 400},
+        {"two values", head + R"("xp":1} {})", 400},
+        {"trailing comma", head + R"("xp":1,})", 400},
+        {"leading zero", head + R"("x":01})", 400},
+        {"bare minus", head + R"("x":-})", 400},
+        {"dot without digits", head + R"("x":1.})", 400},
+        {"lone low surrogate", head + R"("x":"\udc00"})", 400},
+        {"high surrogate alone", head + R"("x":"\ud800x"})", 400},
+        {"raw tab in a string", head + "\"x\":\"a\tb\"}", 400},
+        {"bad escape", head + R"("x":"\q"})", 400},
+        {"unterminated string", head + R"("x":"abc})", 400},
+        {"truncated", head + R"("x":[1,2)", 400},
+        {"misspelt literal", head + R"("x":tru})", 400},
+        {"single quotes", head + R"('x':1})", 400},
+        {"xp as a fraction", head + R"("xp":1.0})", 400},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(status(post("op=saveProfile&language=en&data=" + enc(c.json))), c.expected) << c.what;
+    // The last accepted copy holds the decoded key's value, and its identity is blanked.
+    const auto copy = ordered_json::parse(*store().profileJson(id));
+    EXPECT_EQ(copy["email"], "");
+    EXPECT_EQ(copy["xp"], 9);
+}
+
 TEST_F(HostileClientTest, LeaderboardAnswerStaysSmall)
 {
     start();
