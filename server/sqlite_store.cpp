@@ -194,6 +194,7 @@ struct SqliteLearnerStore::WriteJob {
     const std::function<void(Connection &)> *op = nullptr;
     std::exception_ptr error;
     bool done = false;
+    std::condition_variable doneCv;  // its writer alone waits on it
 };
 
 std::unique_ptr<SqliteLearnerStore::Connection> SqliteLearnerStore::open() const
@@ -230,7 +231,7 @@ void SqliteLearnerStore::write(const std::function<void(Connection &)> &op)
     std::unique_lock lock(writeMutex_);
     pending_.push_back(&job);
     writeReady_.notify_one();
-    writeDone_.wait(lock, [&] { return job.done; });
+    job.doneCv.wait(lock, [&] { return job.done; });
     if (job.error)
         std::rethrow_exception(job.error);
 }
@@ -273,10 +274,11 @@ void SqliteLearnerStore::writeBatches()
         }
         {
             std::lock_guard lock(writeMutex_);
-            for (WriteJob *job : batch)
+            for (WriteJob *job : batch) {
                 job->done = true;
+                job->doneCv.notify_one();
+            }
         }
-        writeDone_.notify_all();
         batch.clear();
     }
 }

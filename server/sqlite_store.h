@@ -55,7 +55,7 @@ private:
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> idle_;
     std::mutex writeMutex_;
-    std::condition_variable writeReady_, writeDone_;
+    std::condition_variable writeReady_;
     std::vector<WriteJob *> pending_;
     bool stopping_ = false;
     std::thread writer_;

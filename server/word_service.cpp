@@ -258,7 +258,7 @@ private:
             bool integral = false;
             std::int64_t v = 0;
             bool fits = false;
-            if (!number(integral, v, fits))
+            if (!number(slot != Slot::None, integral, v, fits))
                 return false;
             if (slot == Slot::None)
                 return true;
@@ -462,7 +462,8 @@ private:
         return i_ > start;
     }
 
-    bool number(bool &integral, std::int64_t &v, bool &fits)
+    // A number at the cursor; its value too when `wanted` and it is an integer.
+    bool number(bool wanted, bool &integral, std::int64_t &v, bool &fits)
     {
         const size_t start = i_;
         if (peek() == '-')
@@ -486,7 +487,7 @@ private:
                 return fail("data is not JSON");
             integral = false;
         }
-        if (integral) {
+        if (integral && wanted) {
             const auto [p, ec] = std::from_chars(j_.data() + start, j_.data() + i_, v);
             fits = ec == std::errc() && p == j_.data() + i_;
         }
