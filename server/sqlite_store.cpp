@@ -210,8 +210,28 @@ SqliteLearnerStore::SqliteLearnerStore(const std::filesystem::path &file) : file
     auto c = open();
     c->exec("PRAGMA journal_mode=WAL");
     c->exec(kSchema);
+    // The database file itself now says WAL, for every connection opened later.
+    c->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     idle_.push_back(std::move(c));
     writer_ = std::thread([this] { writeBatches(); });
+    checkpointer_ = std::thread([this] { checkpoints(); });
+}
+
+void SqliteLearnerStore::checkpoints()
+{
+    std::unique_ptr<Connection> conn;
+    std::unique_lock lock(writeMutex_);
+    while (!stopWake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; })) {
+        lock.unlock();
+        try {
+            if (!conn)
+                conn = open();
+            sqlite3_wal_checkpoint_v2(conn->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } catch (const StoreError &) {
+            conn.reset();  // tried again next time
+        }
+        lock.lock();
+    }
 }
 
 SqliteLearnerStore::~SqliteLearnerStore()
@@ -221,7 +241,9 @@ SqliteLearnerStore::~SqliteLearnerStore()
         stopping_ = true;
     }
     writeReady_.notify_all();
+    stopWake_.notify_all();
     writer_.join();
+    checkpointer_.join();
 }
 
 void SqliteLearnerStore::write(const std::function<void(Connection &)> &op)
@@ -249,8 +271,11 @@ void SqliteLearnerStore::writeBatches()
             batch.swap(pending_);
         }
         try {
-            if (!conn)
+            if (!conn) {
                 conn = open();
+                // Checkpoints are the other thread's; this one takes over only if that falls far behind.
+                conn->exec("PRAGMA wal_autocheckpoint=20000");
+            }
             conn->exec("BEGIN IMMEDIATE");
             for (WriteJob *job : batch) {
                 conn->exec("SAVEPOINT one_write");

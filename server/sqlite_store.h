@@ -3,7 +3,8 @@
 // with its statements prepared once, and readers run side by side. Writes go to one writer thread,
 // which commits whatever has queued up meanwhile in one transaction, each write inside a savepoint
 // of its own so that it still lands whole or not at all: writers wait in the order they came, and a
-// commit serves many of them.
+// commit serves many of them. A thread of its own copies the WAL back into the database, so that
+// no commit waits for that.
 
 #include "learner_store.h"
 
@@ -50,6 +51,7 @@ private:
     // and rethrows its failure.
     void write(const std::function<void(Connection &)> &op);
     void writeBatches();
+    void checkpoints();
 
     std::filesystem::path file_;
     std::mutex poolMutex_;
@@ -58,7 +60,8 @@ private:
     std::condition_variable writeReady_;
     std::vector<WriteJob *> pending_;
     bool stopping_ = false;
-    std::thread writer_;
+    std::condition_variable stopWake_;
+    std::thread writer_, checkpointer_;
 };
 
 }  // namespace wordserver
