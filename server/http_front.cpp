@@ -75,6 +75,20 @@ void addressOf(const sockaddr_storage &a, std::string &ip, int &port)
     ip = buf;
 }
 
+// What a TLS call that did not complete waits for; Failed for an error or the end of the stream.
+enum class TlsWait { Read, Write, Failed };
+
+TlsWait tlsWait(SSL *ssl, int result)
+{
+    const int err = SSL_get_error(ssl, result);
+    if (err == SSL_ERROR_WANT_READ)
+        return TlsWait::Read;
+    if (err == SSL_ERROR_WANT_WRITE)
+        return TlsWait::Write;
+    ERR_clear_error();
+    return TlsWait::Failed;
+}
+
 // What the header of a request says about its body, or the status that refuses it.
 struct HeaderFacts {
     int refusal = 0;
@@ -437,15 +451,9 @@ struct HttpFront::Impl {
             if (c.ssl && !c.handshaken) {
                 const int r = SSL_do_handshake(c.ssl);
                 if (r != 1) {
-                    const int err = SSL_get_error(c.ssl, r);
-                    if (err == SSL_ERROR_WANT_READ)
-                        return true;
-                    if (err == SSL_ERROR_WANT_WRITE) {
-                        wantWrite = true;
-                        return true;
-                    }
-                    ERR_clear_error();
-                    return false;
+                    const TlsWait w = tlsWait(c.ssl, r);
+                    wantWrite = w == TlsWait::Write;
+                    return w != TlsWait::Failed;
                 }
                 c.handshaken = true;
             }
@@ -456,15 +464,9 @@ struct HttpFront::Impl {
                     const int r = SSL_read(c.ssl, buf, sizeof buf);
                     n = r;
                     if (r <= 0) {
-                        const int err = SSL_get_error(c.ssl, r);
-                        if (err == SSL_ERROR_WANT_READ)
-                            return true;
-                        if (err == SSL_ERROR_WANT_WRITE) {
-                            wantWrite = true;
-                            return true;
-                        }
-                        ERR_clear_error();
-                        c.peerClosed = true;
+                        const TlsWait w = tlsWait(c.ssl, r);
+                        wantWrite = w == TlsWait::Write;
+                        c.peerClosed = w == TlsWait::Failed;
                         return true;
                     }
                 } else {
@@ -603,12 +605,10 @@ struct HttpFront::Impl {
                         c->sent += static_cast<std::size_t>(n);
                         continue;
                     }
-                    const int err = SSL_get_error(c->ssl, n);
-                    if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ) {
+                    if (tlsWait(c->ssl, n) != TlsWait::Failed) {
                         watchOutput(c, true);
                         return true;
                     }
-                    ERR_clear_error();
                 } else {
                     const ssize_t n = ::send(c->fd, c->out.data() + c->sent, c->out.size() - c->sent, MSG_NOSIGNAL);
                     if (n > 0) {
