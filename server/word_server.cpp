@@ -353,6 +353,7 @@ WordServer::WordServer(const ServerConfig &cfg, LearnerStore &store)
     }
     auto &s = http_->server();
     s.set_payload_max_length(cfg_.maxBody);
+    s.set_keep_alive_max_count(static_cast<size_t>(FrontLimits{}.maxRequestsPerConnection));  // as announced
     // Without SO_REUSEPORT (the library's default sets it), a second server cannot bind a port
     // that one already listens on.
     s.set_socket_options([](socket_t sock) {
