@@ -266,6 +266,8 @@ struct HttpFront::Impl {
         {
             for (auto &[c, owned] : connections)
                 release(*c);
+            for (auto &[fd, addr] : arrived)
+                ::close(fd);
             if (epollFd >= 0)
                 ::close(epollFd);
             if (wakeFd >= 0)
