@@ -39,10 +39,7 @@ std::int64_t nowNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-std::int64_t ns(std::chrono::milliseconds d)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
-}
+std::int64_t ns(std::chrono::milliseconds d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
 
 bool equalsNoCase(std::string_view a, std::string_view b)
 {
@@ -167,8 +164,8 @@ std::string refusal(int status)
 {
     const std::string body = refusalText(status);
     return "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
-           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -182,10 +179,10 @@ struct Connection {
     std::string peer, local;
     int peerPort = 0, localPort = 0;
 
-    std::string in;              // bytes read and not yet answered, from `consumed` on
+    std::string in;  // bytes read and not yet answered, from `consumed` on
     std::size_t consumed = 0;
     std::size_t requestEnd = 0;  // end of the complete request being answered
-    std::string out;             // answer not yet taken by the client, from `sent` on
+    std::string out;  // answer not yet taken by the client, from `sent` on
     std::size_t sent = 0;
     bool closeAfterWrite = false;
     bool watchingOutput = false;
@@ -194,7 +191,7 @@ struct Connection {
     bool peerClosed = false;
     int served = 0;
     Phase phase = Phase::Header;
-    std::int64_t deadline = 0;   // steady clock, ns
+    std::int64_t deadline = 0;  // steady clock, ns
 };
 
 // The stream a request is answered on: reads come from the buffered request, the answer is
@@ -378,8 +375,8 @@ struct HttpFront::Impl {
             for (int k = 0; k < 32; ++k) {
                 sockaddr_storage addr{};
                 socklen_t len = sizeof addr;
-                const int fd = ::accept4(front.listenFd, reinterpret_cast<sockaddr *>(&addr), &len,
-                                         SOCK_NONBLOCK | SOCK_CLOEXEC);
+                const int fd =
+                    ::accept4(front.listenFd, reinterpret_cast<sockaddr *>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
                 if (fd < 0) {
                     if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                         // Out of descriptors: stop accepting until the next sweep instead of spinning.
@@ -819,14 +816,8 @@ HttpFront::HttpFront(int listenFd, SSL_CTX *tls, FrontLimits limits, RequestHand
 
 HttpFront::~HttpFront() = default;
 
-bool HttpFront::run()
-{
-    return impl_->run();
-}
+bool HttpFront::run() { return impl_->run(); }
 
-void HttpFront::stop()
-{
-    impl_->stop();
-}
+void HttpFront::stop() { impl_->stop(); }
 
 }  // namespace wordserver

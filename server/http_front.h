@@ -18,16 +18,16 @@ typedef struct ssl_ctx_st SSL_CTX;
 namespace wordserver {
 
 struct FrontLimits {
-    std::chrono::milliseconds headerTimeout{10000};   // from the first byte to the end of the header
-    std::chrono::milliseconds bodyTimeout{60000};     // from the end of the header to the end of the body
-    std::chrono::milliseconds keepAliveTimeout{5000}; // idle wait for the next request
-    std::chrono::milliseconds writeTimeout{5000};     // longest wait for the client to take more of an answer
+    std::chrono::milliseconds headerTimeout{10000};  // from the first byte to the end of the header
+    std::chrono::milliseconds bodyTimeout{60000};  // from the end of the header to the end of the body
+    std::chrono::milliseconds keepAliveTimeout{5000};  // idle wait for the next request
+    std::chrono::milliseconds writeTimeout{5000};  // longest wait for the client to take more of an answer
     std::size_t maxHeader = 16 * 1024;
     std::size_t maxBody = 1 << 20;
-    int maxPerAddress = 256;                           // open connections of one client address; 0: no cap
+    int maxPerAddress = 256;  // open connections of one client address; 0: no cap
     int maxRequestsPerConnection = 1000;
     int eventThreads = 4;
-    int workers = 32;                                  // threads for requests that may wait (storage)
+    int workers = 32;  // threads for requests that may wait (storage)
 };
 
 // Answers one request read whole into `stream`; false closes the connection.

@@ -60,10 +60,7 @@ std::shared_ptr<const std::string> MediaCache::load(const fs::path &file, Identi
     return bytes;
 }
 
-bool MediaCache::exists(const fs::path &file)
-{
-    return identityOf(file) && insideRoot(file);
-}
+bool MediaCache::exists(const fs::path &file) { return identityOf(file) && insideRoot(file); }
 
 std::shared_ptr<const std::string> MediaCache::get(const fs::path &file)
 {

@@ -74,8 +74,8 @@ TEST_F(HostileClientTest, DeeplyNestedJsonIsRefusedAndTheServerLives)
     start();
     // As the command line sends it: the JSON not even percent-encoded.
     for (const char *op : {"shortRegister", "saveProfile"}) {
-        const std::string body = std::string("op=") + op + "&language=en&data={\"id\":1,\"email\":\"x\",\"d\":" +
-                                 nested(100000) + "}";
+        const std::string body =
+            std::string("op=") + op + "&language=en&data={\"id\":1,\"email\":\"x\",\"d\":" + nested(100000) + "}";
         EXPECT_EQ(status(post(body)), 400) << op;
     }
     // A profile with a few levels is fine, and the server still answers.
@@ -173,7 +173,8 @@ TEST_F(HostileClientTest, OnlyWellFormedProfileJsonIsTaken)
         std::string json;
         int expected;
     } cases[] = {
-        {"escapes and a surrogate pair", head + R"("name":"\u00fc\ud83d\ude00\"\\\/","x":[1.5e3,-0,{},[],true,null]})", 200},
+        {"escapes and a surrogate pair", head + R"("name":"\u00fc\ud83d\ude00\"\\\/","x":[1.5e3,-0,{},[],true,null]})",
+         200},
         {"white space everywhere", " \n" + head + R"( "xp" : 7 , "gameSettings" : { "crowns" : 2 } } )", 200},
         {"escaped key", head + R"("\u0078p":9})", 200},
         {"trailing garbage", head + R"("xp":1}x)", 400},
@@ -240,8 +241,8 @@ TEST_F(HostileClientTest, RangesOfMediaAnswer206Or416)
         {"bytes=300-", 416, "bytes */300", 0, 0},
         {"bytes=1000-2000", 416, "bytes */300", 0, 0},
         {"bytes=-0", 416, "bytes */300", 0, 0},
-        {"bytes=0-1,5-6", 200, "", 0, 300},   // several ranges: the whole file
-        {"bytes=9-3", 416, "", 0, 0},         // malformed
+        {"bytes=0-1,5-6", 200, "", 0, 300},  // several ranges: the whole file
+        {"bytes=9-3", 416, "", 0, 0},  // malformed
         {"lines=1-2", 416, "", 0, 0},
     };
     for (const auto &c : cases) {
@@ -309,10 +310,12 @@ TEST_F(HostileClientTest, NegativeContentLengthIs400AtOnce)
 {
     start();
     const auto began = std::chrono::steady_clock::now();
-    const std::string reply = rawRequest("POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 1500ms);
+    const std::string reply =
+        rawRequest("POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 1500ms);
     EXPECT_EQ(reply.rfind("HTTP/1.1 400", 0), 0u) << reply;
     EXPECT_LT(std::chrono::steady_clock::now() - began, 1500ms);
-    const std::string huge = rawRequest("POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999\r\n\r\n");
+    const std::string huge =
+        rawRequest("POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999\r\n\r\n");
     EXPECT_EQ(huge.rfind("HTTP/1.1 413", 0), 0u) << huge;
 }
 
@@ -350,9 +353,10 @@ public:
                 continue;
             // Half stall in the header, half in the body.
             const bool body = i % 2;
-            sendAll(fd, body ? "POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n"
-                               "Content-Type: application/x-www-form-urlencoded\r\n\r\nop="
-                             : "GET /edu/words.php?op=leaderlist&language=en HTTP/1.1\r\nHost: x\r\n");
+            sendAll(fd,
+                    body ? "POST /edu/words.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\n\r\nop="
+                         : "GET /edu/words.php?op=leaderlist&language=en HTTP/1.1\r\nHost: x\r\n");
             fds_.push_back({fd, body});
         }
         thread_ = std::thread([this] {
