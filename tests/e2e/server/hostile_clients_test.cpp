@@ -319,6 +319,25 @@ TEST_F(HostileClientTest, NegativeContentLengthIs400AtOnce)
     EXPECT_EQ(huge.rfind("HTTP/1.1 413", 0), 0u) << huge;
 }
 
+TEST_F(HostileClientTest, ExpectContinueGetsOneInterimAnswerThenTheReply)
+{
+    start();
+    const std::string body = formBody("shortRegister", profile(0, "expecting", "E", 1));
+    const int fd = connectLoopback(server_->port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(sendAll(fd,
+                        "POST /edu/words.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nExpect: 100-continue\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                            std::to_string(body.size()) + "\r\n\r\n"));
+    EXPECT_EQ(readUntilClosed(fd, 1000ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(sendAll(fd, body));
+    const std::string reply = readUntilClosed(fd, 2000ms);
+    ::close(fd);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+    EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << reply;
+    EXPECT_EQ(store().learnerCount(), 1);
+}
+
 TEST_F(HostileClientTest, NoLogLinePerRequestWithoutTheAccessLog)
 {
     start();
