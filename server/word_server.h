@@ -28,6 +28,8 @@ struct ServerConfig {
     bool accessLog = false;
     std::string identitySecretFile;          // keys the identity hash; optional
     std::size_t maxBody = 1 << 20;
+    std::string postgres;                    // a libpq connection string: PostgreSQL instead of SQLite
+    int postgresConnections = 0;             // 0: the store's default
 
     bool tls() const { return !certFile.empty() || !keyFile.empty(); }
     int effectivePort() const { return port ? *port : (tls() ? 8443 : 8080); }
