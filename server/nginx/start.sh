@@ -34,11 +34,11 @@ done
 # Every value lands in the config text: only plain paths, addresses and numbers get there.
 path_ok() { [[ "$1" =~ ^/[A-Za-z0-9._/-]*$ ]] && [[ "$1" != *..* ]]; }
 addr_ok() { [[ "$1" =~ ^(\[[0-9a-fA-F:]+\]|[0-9.]+|localhost):[0-9]{1,5}$ ]]; }
-mkdir -p "$prefix/tmp"
-prefix="$(realpath "$prefix")"
-media="$(realpath "$media")"
+prefix="$(realpath -m -- "$prefix")"
+media="$(realpath -m -- "$media")"
 path_ok "$prefix" || die "bad --prefix"
 path_ok "$media" || die "bad --media"
+[ -d "$media" ] || die "no media folder $media"
 addr_ok "$listen" || die "bad --listen (ADDR:PORT)"
 [[ "$base" =~ ^(/[A-Za-z0-9_-]+)*$ ]] || die "bad --base (/name[/name...])"
 [[ "$per_address" =~ ^[1-9][0-9]{0,5}$ ]] || die "bad --per-address"
@@ -51,7 +51,7 @@ for u in "${upstreams[@]}"; do
 done
 ssl="" tls=""
 if [ -n "$cert" ]; then
-  cert="$(realpath "$cert")" key="$(realpath "$key")"
+  cert="$(realpath -m -- "$cert")" key="$(realpath -m -- "$key")"
   path_ok "$cert" && path_ok "$key" || die "bad --cert or --key"
   ssl=" ssl"
   tls="    ssl_certificate $cert;"$'\n'"    ssl_certificate_key $key;"$'\n'"    ssl_protocols TLSv1.2 TLSv1.3;"
@@ -59,6 +59,7 @@ fi
 [ "$access_log" = 1 ] && access_log="$prefix/access.log"
 
 shopt -u patsub_replacement 2>/dev/null || true
+mkdir -p "$prefix/tmp"
 conf="$(cat "$here/words.conf.in")"
 conf="${conf//@PREFIX@/$prefix}"
 conf="${conf//@LISTEN@/$listen}"
