@@ -9,19 +9,8 @@
 # store (WAL, synchronous=NORMAL: a crash of the process loses nothing, a power cut the last moments).
 # Env: WORDSERVER_BIN, BENCH_SECONDS (5), BENCH_CONNECTIONS (32), BENCH_NGINX_WORKERS (4), BENCH_TLS (0).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-bin="${WORDSERVER_BIN:-}"
-if [ -z "$bin" ]; then
-  for b in "$root/${BUILD:-build}/server/wordserver" "$root"/build*/server/wordserver; do
-    [ -x "$b" ] && { bin=$b; break; }
-  done
-fi
-[ -n "$bin" ] && [ -x "$bin" ] || { echo "bench/server: build wordserver first (or set WORDSERVER_BIN)" >&2; exit 1; }
-for t in wrk curl convert python3 awk openssl; do
-  command -v "$t" >/dev/null || { echo "bench/server: $t is missing" >&2; exit 1; }
-done
-nginx_bin="$(command -v nginx || echo /usr/sbin/nginx)"
-[ -x "$nginx_bin" ] || { echo "bench/server: nginx is missing" >&2; exit 1; }
+. "$(dirname "$0")/common.sh"
+needs nginx wrk curl convert python3 awk openssl
 secs="${BENCH_SECONDS:-5}"
 conns="${BENCH_CONNECTIONS:-32}"
 workers="${BENCH_NGINX_WORKERS:-4}"
@@ -62,7 +51,7 @@ fi
 
 # Both start in this shell (not in a $(...) subshell), so that cleanup knows every pid.
 start_server() {  # variable name args... ; sets the variable to the port
-  "$bin" --port 0 "${tls_server[@]}" "${@:3}" > "$tmp/$2.out" 2> "$tmp/$2.err" &
+  "$bin" --port 0 "${@:3}" > "$tmp/$2.out" 2> "$tmp/$2.err" &
   pids+=($!)
   for _ in $(seq 200); do grep -q listening "$tmp/$2.out" 2>/dev/null && break; sleep 0.05; done
   local port
@@ -119,7 +108,9 @@ measure() {  # url [lua]
   local out
   if [ -n "${2:-}" ]; then out="$(wrk -t"$threads" -c"$conns" -d"${secs}s" --latency -s "$2" "$1")"
   else out="$(wrk -t"$threads" -c"$conns" -d"${secs}s" --latency "$1")"; fi
-  if echo "$out" | grep -qE "Non-2xx|Socket errors"; then echo "bench/server: errors from $1" >&2; echo "$out" >&2; fi
+  if echo "$out" | grep -qE "Non-2xx|Socket errors"; then
+    echo "bench/server: errors from $1" >&2; echo "$out" >&2; touch "$tmp/failed"
+  fi
   echo "$out" | awk '
     function ms(v) { if (v ~ /us$/) return v * 0.001; if (v ~ /ms$/) return v + 0; if (v ~ /s$/) return v * 1000; return v }
     $1 == "50%" { p50 = ms($2) } $1 == "99%" { p99 = ms($2) } /Requests\/sec/ { rps = $2 }
@@ -130,9 +121,12 @@ echo "bench/server/scale: wrk $threads threads, $conns connections, ${secs}s eac
      "nginx $workers workers"
 
 # The stores and the processes.
-start_server sqlite_port sqlite --data "$tmp/sqlite" --media "$tmp/media"
+# Clients reach the one-process shapes directly (TLS at the server when on) and the two-process
+# shape through nginx (TLS at nginx, plain HTTP on loopback behind it).
+start_server sqlite_port sqlite --data "$tmp/sqlite" --media "$tmp/media" "${tls_server[@]}"
 bash "$root/tests/e2e/server/pg_cluster.sh" start "$tmp/pg" -c synchronous_commit=off -c shared_buffers=256MB >/dev/null
 pg="$(cat "$tmp/pg")"
+start_server pg_one pg-one --postgres "$pg" --media "$tmp/empty" "${tls_server[@]}"
 start_server pg_a pg-a --postgres "$pg" --media "$tmp/empty"
 start_server pg_b pg-b --postgres "$pg" --media "$tmp/empty"
 start_nginx front front "$pg_a" "$pg_b"
@@ -165,7 +159,7 @@ pids+=($!)
 wait_up "$scheme://127.0.0.1:$alone/edu/pics/1.jpg"
 
 prepare_uploads "$scheme://127.0.0.1:$sqlite_port" "$tmp/sqlite.lua"
-prepare_uploads "$scheme://127.0.0.1:$pg_a" "$tmp/pg.lua"
+prepare_uploads "$scheme://127.0.0.1:$pg_one" "$tmp/pg.lua"
 
 row() {  # name rps p50 p99 [reference-rps]
   awk -v n="$1" -v r="$2" -v a="$3" -v b="$4" -v ref="${5:-}" 'BEGIN {
@@ -184,7 +178,8 @@ row "wordserver alone" "$s_rps" "$s50" "$s99" "$a_rps"
 printf '%-34s %10s %9s %9s %8s\n' "uploads (POST saveProfile)" "req/s" "p50 ms" "p99 ms" "p99/p50"
 read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$sqlite_port/edu/words.php" "$tmp/sqlite.lua")"
 row "SQLite, one process" "$u_rps" "$u50" "$u99"
-read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$pg_a/edu/words.php" "$tmp/pg.lua")"
+read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$pg_one/edu/words.php" "$tmp/pg.lua")"
 row "PostgreSQL, one process" "$u_rps" "$u50" "$u99"
 read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$front/edu/words.php" "$tmp/pg.lua")"
 row "PostgreSQL, two behind nginx" "$u_rps" "$u50" "$u99"
+[ ! -e "$tmp/failed" ] || { echo "bench/server: some figures above count failed requests" >&2; exit 1; }

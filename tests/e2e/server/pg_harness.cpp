@@ -28,16 +28,16 @@ std::string adminQuery(const std::string &conninfo, const std::string &sql)
 
 }  // namespace
 
-std::string testClusterConninfo()
+std::unique_ptr<TestDatabase> testDatabase()
 {
     const char *file = std::getenv("WORDS_TEST_PG_FILE");
     if (!file || !*file)
-        return {};
+        return nullptr;
     std::ifstream in(file);
     std::string line;
     if (!in || !std::getline(in, line) || line.empty())
         throw std::runtime_error(std::string("no test cluster: ") + file + " is missing (its ctest fixture failed?)");
-    return line;
+    return std::make_unique<TestDatabase>(line);
 }
 
 TestDatabase::TestDatabase(const std::string &clusterConninfo) : admin_(clusterConninfo)

@@ -1,13 +1,10 @@
 #pragma once
 // Databases of their own in the throw-away PostgreSQL cluster that ctest starts for the server tests.
 
+#include <memory>
 #include <string>
 
 namespace testing_server {
-
-// The cluster's connection string, read from the file WORDS_TEST_PG_FILE names; empty when the
-// variable is unset (a test binary run by hand). Fails the calling test when the file is missing.
-std::string testClusterConninfo();
 
 // A fresh database, dropped with the object (with any connection still open to it).
 class TestDatabase {
@@ -28,5 +25,10 @@ private:
     std::string name_;
     std::string conninfo_;
 };
+
+// A fresh database in the cluster named by the file WORDS_TEST_PG_FILE; nothing when the variable
+// is unset (a test binary run by hand), an exception when the file is missing (its fixture failed).
+std::unique_ptr<TestDatabase> testDatabase();
+constexpr const char *kNoTestCluster = "no test cluster: run through ctest, which starts one";
 
 }  // namespace testing_server

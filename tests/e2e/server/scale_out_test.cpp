@@ -27,10 +27,9 @@ class WordServerScaleOut : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto cluster = testClusterConninfo();
-        if (cluster.empty())
-            GTEST_SKIP() << "no test cluster: run through ctest, which starts one";
-        db_ = std::make_unique<TestDatabase>(cluster);
+        db_ = testDatabase();
+        if (!db_)
+            GTEST_SKIP() << kNoTestCluster;
 
         media_ = tmp_.path() / "media";
         writeFile(media_ / "pics" / "7.jpg", "picture-7");

@@ -76,10 +76,9 @@ protected:
     void SetUp() override
     {
         if (GetParam() == Kind::Postgres) {
-            const auto cluster = testClusterConninfo();
-            if (cluster.empty())
-                GTEST_SKIP() << "no test cluster: run through ctest, which starts one";
-            db_ = std::make_unique<TestDatabase>(cluster);
+            db_ = testDatabase();
+            if (!db_)
+                GTEST_SKIP() << kNoTestCluster;
         }
         store_ = open();
     }
@@ -384,10 +383,9 @@ class PgStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto cluster = testClusterConninfo();
-        if (cluster.empty())
-            GTEST_SKIP() << "no test cluster: run through ctest, which starts one";
-        db_ = std::make_unique<TestDatabase>(cluster);
+        db_ = testDatabase();
+        if (!db_)
+            GTEST_SKIP() << kNoTestCluster;
     }
     std::unique_ptr<TestDatabase> db_;
 };
