@@ -64,6 +64,7 @@ constexpr StatementText kStatements[] = {
     {"save_profile", "ittttiiit",
      "UPDATE learners SET language = $3, name = $4, native = $5, xp = $6, streak = $7, crowns = $8,"
      " profile = $9, updated = now() WHERE id = $1 AND identity_key = $2"},
+    {"has_learner", "i", "SELECT 1 FROM learners WHERE id = $1"},
     {"leaderboard", "ti",
      "SELECT id, name, xp, streak, crowns FROM learners WHERE language = $1 ORDER BY xp DESC, id ASC LIMIT $2"},
     {"add_report", "tiitt",
@@ -336,6 +337,14 @@ SaveResult PgLearnerStore::saveProfile(std::int64_t id, const ProfileCopy &c)
     p.add(c.xp).add(c.streak).add(c.crowns).add(c.profileJson);
     const auto r = conn->run("save_profile", p);
     return std::string(PQcmdTuples(r.get())) == "1" ? SaveResult::Saved : SaveResult::Forbidden;
+}
+
+bool PgLearnerStore::hasLearner(std::int64_t id)
+{
+    Lease conn(*this);
+    Params p;
+    p.add(id);
+    return PQntuples(conn->run("has_learner", p).get()) == 1;
 }
 
 std::vector<LeaderRow> PgLearnerStore::leaderboard(const std::string &language, int limit)

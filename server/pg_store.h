@@ -29,6 +29,8 @@ public:
 
     std::int64_t registerLearner(const ProfileCopy &copy) override;
     SaveResult saveProfile(std::int64_t id, const ProfileCopy &copy) override;
+    // Whether `id` names a registered learner.
+    bool hasLearner(std::int64_t id);
     std::vector<LeaderRow> leaderboard(const std::string &language, int limit) override;
     void addReport(const ContentReport &report) override;
     void addFeedback(const FeedbackMessage &message) override;

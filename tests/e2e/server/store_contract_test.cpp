@@ -401,6 +401,15 @@ TEST_F(PgStore, ConnectsAgainAfterTheDatabaseDropsItsConnection)
     EXPECT_EQ(store.profileJson(id), copyOf("survivor", "S", 3).profileJson);
 }
 
+TEST_F(PgStore, KnowsWhichIdsNameRegisteredLearners)
+{
+    wordserver::PgLearnerStore store(db_->conninfo(), 2);
+    const auto id = store.registerLearner(copyOf("known", "K", 1));
+    EXPECT_TRUE(store.hasLearner(id));
+    for (const std::int64_t other : {id + 1, std::int64_t{0}, -id})
+        EXPECT_FALSE(store.hasLearner(other)) << other;
+}
+
 TEST_F(PgStore, OpensNoMoreConnectionsThanItsPool)
 {
     wordserver::PgLearnerStore store(db_->conninfo(), 3);
