@@ -7,13 +7,15 @@
 # Every side speaks plain HTTP, or every side TLS with BENCH_TLS=1.
 # PostgreSQL runs as a throw-away cluster with synchronous_commit=off, the durability of the SQLite
 # store (WAL, synchronous=NORMAL: a crash of the process loses nothing, a power cut the last moments).
-# Env: WORDSERVER_BIN, BENCH_SECONDS (5), BENCH_CONNECTIONS (32), BENCH_NGINX_WORKERS (4), BENCH_TLS (0).
+# Env: WORDSERVER_BIN, BENCH_SECONDS (5), BENCH_CONNECTIONS (32), BENCH_NGINX_WORKERS (4), BENCH_TLS (0),
+#      BENCH_ROUNDS (3).
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 needs nginx wrk curl convert python3 awk openssl
 secs="${BENCH_SECONDS:-5}"
 conns="${BENCH_CONNECTIONS:-32}"
 workers="${BENCH_NGINX_WORKERS:-4}"
+rounds="${BENCH_ROUNDS:-3}"
 tls="${BENCH_TLS:-0}"
 threads=4
 scheme=http
@@ -117,8 +119,8 @@ measure() {  # url [lua]
     END { printf "%s %s %s\n", rps, p50, p99 }'
 }
 
-echo "bench/server/scale: wrk $threads threads, $conns connections, ${secs}s each; $(nproc) cores; $scheme;" \
-     "nginx $workers workers"
+echo "bench/server/scale: wrk $threads threads, $conns connections, ${secs}s x $rounds rounds each;" \
+     "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg); $scheme; nginx $workers workers"
 
 # The stores and the processes.
 # Clients reach the one-process shapes directly (TLS at the server when on) and the two-process
@@ -167,19 +169,23 @@ row() {  # name rps p50 p99 [reference-rps]
     if (ref != "") printf " %9.2f", (ref > 0 ? r / ref : 0)
     printf "\n" }'
 }
-printf '%-34s %10s %9s %9s %8s %9s\n' "pictures (GET 1.jpg)" "req/s" "p50 ms" "p99 ms" "p99/p50" "/alone"
-read -r a_rps a50 a99 <<< "$(measure "$scheme://127.0.0.1:$alone/edu/pics/1.jpg")"
-read -r f_rps f50 f99 <<< "$(measure "$scheme://127.0.0.1:$front/edu/pics/1.jpg")"
-read -r s_rps s50 s99 <<< "$(measure "$scheme://127.0.0.1:$sqlite_port/edu/pics/1.jpg")"
-row "nginx alone" "$a_rps" "$a50" "$a99" "$a_rps"
-row "nginx with words.conf (front)" "$f_rps" "$f50" "$f99" "$a_rps"
-row "wordserver alone" "$s_rps" "$s50" "$s99" "$a_rps"
+# The sides take turns, round after round, so that a change in the machine's load falls on all of
+# them; each figure is the run with the median rate.
+names=("nginx alone" "nginx with words.conf (front)" "wordserver alone"
+       "SQLite, one process" "PostgreSQL, one process" "PostgreSQL, two behind nginx")
+urls=("$scheme://127.0.0.1:$alone/edu/pics/1.jpg" "$scheme://127.0.0.1:$front/edu/pics/1.jpg"
+      "$scheme://127.0.0.1:$sqlite_port/edu/pics/1.jpg"
+      "$scheme://127.0.0.1:$sqlite_port/edu/words.php" "$scheme://127.0.0.1:$pg_one/edu/words.php"
+      "$scheme://127.0.0.1:$front/edu/words.php")
+scripts=("" "" "" "$tmp/sqlite.lua" "$tmp/pg.lua" "$tmp/pg.lua")
+for _ in $(seq "$rounds"); do
+  for i in "${!names[@]}"; do measure "${urls[$i]}" "${scripts[$i]}" >> "$tmp/figures.$i"; done
+done
+median() { sort -g -k1,1 "$tmp/figures.$1" | sed -n "$(( (rounds + 1) / 2 ))p"; }
 
+printf '%-34s %10s %9s %9s %8s %9s\n' "pictures (GET 1.jpg)" "req/s" "p50 ms" "p99 ms" "p99/p50" "/alone"
+read -r alone_rps _ _ <<< "$(median 0)"
+for i in 0 1 2; do row "${names[$i]}" $(median "$i") "$alone_rps"; done
 printf '%-34s %10s %9s %9s %8s\n' "uploads (POST saveProfile)" "req/s" "p50 ms" "p99 ms" "p99/p50"
-read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$sqlite_port/edu/words.php" "$tmp/sqlite.lua")"
-row "SQLite, one process" "$u_rps" "$u50" "$u99"
-read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$pg_one/edu/words.php" "$tmp/pg.lua")"
-row "PostgreSQL, one process" "$u_rps" "$u50" "$u99"
-read -r u_rps u50 u99 <<< "$(measure "$scheme://127.0.0.1:$front/edu/words.php" "$tmp/pg.lua")"
-row "PostgreSQL, two behind nginx" "$u_rps" "$u50" "$u99"
+for i in 3 4 5; do row "${names[$i]}" $(median "$i"); done
 [ ! -e "$tmp/failed" ] || { echo "bench/server: some figures above count failed requests" >&2; exit 1; }
