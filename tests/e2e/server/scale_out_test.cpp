@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace testing_server;
@@ -21,6 +26,41 @@ int count(const std::string &text, const std::string &what)
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
         ++n;
     return n;
+}
+
+// A connection that sent a request's header and only the start of its body.
+int startUpload(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    const std::string head = "POST /edu/words.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\nop=";
+    if (send(fd, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size())) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Asks until the answer is `want` (for two seconds at most); answers the last status.
+int statusSettlingOn(httplib::Client &c, const char *path, int want)
+{
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (status != want && std::chrono::steady_clock::now() < deadline) {
+        auto r = c.Get(path);
+        status = r ? r->status : -1;
+        if (status != want)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
 }
 
 class WordServerScaleOut : public ::testing::Test {
@@ -206,6 +246,23 @@ TEST_F(WordServerScaleOut, NginxServesTheMediaItselfUnderTheServersNamingAndLimi
     ASSERT_TRUE(big);
     EXPECT_EQ(big->status, 413);
     EXPECT_EQ(count(servers_[0]->stderrText() + servers_[1]->stderrText(), "POST"), 0);
+}
+
+TEST_F(WordServerScaleOut, NginxCapsTheConnectionsOfOneAddress)
+{
+    NginxProcess capped(tmp_.path() / "nginx-capped", {servers_[0]->port(), servers_[1]->port()}, media_, 2);
+    ASSERT_TRUE(capped.running()) << capped.errorLog();
+    const char *board = "/edu/words.php?op=leaderlist&language=en";
+    httplib::Client c("127.0.0.1", capped.port());
+    ASSERT_EQ(statusSettlingOn(c, board, 200), 200);
+    // Two uploads that never finish their bodies take the address's two connections.
+    const int slow[] = {startUpload(capped.port()), startUpload(capped.port())};
+    ASSERT_GE(slow[0], 0);
+    ASSERT_GE(slow[1], 0);
+    EXPECT_EQ(statusSettlingOn(c, board, 429), 429);
+    for (int fd : slow)
+        close(fd);
+    EXPECT_EQ(statusSettlingOn(c, board, 200), 200);
 }
 
 }  // namespace
