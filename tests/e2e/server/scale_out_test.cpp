@@ -126,13 +126,15 @@ TEST_F(WordServerScaleOut, TwoProcessesBehindNginxKeepEveryLearnersLatestProfile
                     return fail("register via the second process", t, r);
                 other = std::stoi(r->body);
             });
-            httplib::Client a("127.0.0.1", servers_[0]->port());
-            a.set_read_timeout(30);
-            auto r = form(a, reg);
-            second.join();
-            if (!r || r->status != 200)
-                return fail("register via the first process", t, r);
-            ids[t] = std::stoi(r->body);
+            {
+                httplib::Client a("127.0.0.1", servers_[0]->port());  // closed before the uploads
+                a.set_read_timeout(30);
+                auto r = form(a, reg);
+                second.join();
+                if (!r || r->status != 200)
+                    return fail("register via the first process", t, r);
+                ids[t] = std::stoi(r->body);
+            }
             if (other != ids[t]) {
                 ++failures;
                 std::fprintf(stderr, "learner %d: ids %d and %d\n", t, ids[t], other);
