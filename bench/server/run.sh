@@ -5,8 +5,18 @@
 #            parses and stores it, so that ratio is the price of the real work.
 # Env: WORDSERVER_BIN (default <build>/server/wordserver), BENCH_SECONDS (5), BENCH_CONNECTIONS (32).
 set -euo pipefail
-. "$(dirname "$0")/common.sh"
-needs nginx wrk curl convert python3 awk
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+bin="${WORDSERVER_BIN:-}"
+if [ -z "$bin" ]; then
+  for b in "$root/${BUILD:-build}/server/wordserver" "$root"/build*/server/wordserver; do
+    [ -x "$b" ] && { bin=$b; break; }
+  done
+fi
+[ -n "$bin" ] && [ -x "$bin" ] || { echo "bench/server: build wordserver first (or set WORDSERVER_BIN)" >&2; exit 1; }
+for t in nginx wrk curl convert python3 awk; do
+  command -v "$t" >/dev/null || [ -x "/usr/sbin/$t" ] || { echo "bench/server: $t is missing" >&2; exit 1; }
+done
+nginx_bin="$(command -v nginx || echo /usr/sbin/nginx)"
 secs="${BENCH_SECONDS:-5}"
 conns="${BENCH_CONNECTIONS:-32}"
 threads=4
