@@ -1,6 +1,7 @@
 #include "word_server.h"
 
 #include "http_front.h"
+#include "pg_store.h"
 
 #include <httplib.h>
 
@@ -133,6 +134,8 @@ std::string usage()
            "  --listen ADDR       address to listen on (127.0.0.1)\n"
            "  --port N            port (8443 with TLS, 8080 without; 0 picks a free one)\n"
            "  --data DIR          folder of the SQLite database (var/data)\n"
+           "  --postgres CONNINFO store in PostgreSQL instead (libpq string, no password in it)\n"
+           "  --postgres-connections N  connections to PostgreSQL per process (16)\n"
            "  --media DIR         media folder: pics/, thumbs/, <lang>/audio/<voice>/ (var/media)\n"
            "  --cert FILE         TLS certificate chain (PEM); with --key turns TLS on\n"
            "  --key FILE          TLS private key (PEM)\n"
@@ -156,7 +159,8 @@ std::string parseConfig(const std::vector<std::string> &args, ServerConfig &cfg,
     static const std::vector<std::string> known{"listen", "port",    "data",    "media",
                                                 "cert",   "key",     "base",    "threads",
                                                 "identity-secret-file", "access-log", "header-timeout",
-                                                "body-timeout", "max-per-address"};
+                                                "body-timeout", "max-per-address", "postgres",
+                                                "postgres-connections"};
     auto isKnown = [&](const std::string &k) { return std::find(known.begin(), known.end(), k) != known.end(); };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -267,6 +271,15 @@ std::string parseConfig(const std::vector<std::string> &args, ServerConfig &cfg,
             cfg.maxPerAddress = *n;
         } else if (k == "access-log") {
             cfg.accessLog = (v == "1" || v == "true" || v == "yes" || v == "on");
+        } else if (k == "postgres") {
+            if (const auto e = PgLearnerStore::checkConninfo(v); !e.empty())
+                return e;
+            cfg.postgres = v;
+        } else if (k == "postgres-connections") {
+            const auto n = toInt(v, 1, 1000);
+            if (!n)
+                return "bad PostgreSQL connection count: " + v;
+            cfg.postgresConnections = *n;
         }
     }
     if (cfg.certFile.empty() != cfg.keyFile.empty())

@@ -35,6 +35,8 @@ struct ServerConfig {
     int headerTimeout = 10;                  // seconds from a request's first byte to the end of its header
     int bodyTimeout = 60;                    // seconds from the end of the header to the end of the body
     int maxPerAddress = 256;                 // open connections of one client address; 0: no cap
+    std::string postgres;                    // a libpq connection string: PostgreSQL instead of SQLite
+    int postgresConnections = 0;             // 0: the store's default
 
     bool tls() const { return !certFile.empty() || !keyFile.empty(); }
     int effectivePort() const { return port ? *port : (tls() ? 8443 : 8080); }

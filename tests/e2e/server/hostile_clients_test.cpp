@@ -250,8 +250,9 @@ TEST_F(HostileClientTest, RangesOfMediaAnswer206Or416)
         ASSERT_TRUE(r) << c.range;
         EXPECT_EQ(r->status, c.status) << c.range;
         EXPECT_EQ(r->get_header_value("Content-Range"), c.contentRange) << c.range;
-        if (c.status != 416)
+        if (c.status != 416) {
             EXPECT_EQ(r->body, bytes.substr(c.first, c.length)) << c.range;
+        }
     }
     auto whole = client_->Get(path.c_str());
     ASSERT_TRUE(whole);

@@ -45,6 +45,10 @@ ServerProcess::ServerProcess(std::vector<std::string> args)
     errFile_ = errTmpl;
 
     const char *bin = std::getenv("WORDSERVER_BIN");
+#ifdef WORDSERVER_BIN
+    if (!bin || !*bin)
+        bin = WORDSERVER_BIN;
+#endif
     if (!bin || !*bin)
         throw std::runtime_error("WORDSERVER_BIN names the wordserver program (ctest sets it)");
     std::vector<std::string> argv{bin, "--port", "0"};
