@@ -146,8 +146,9 @@ TEST_F(ProgressTestTest, WrongWordsAreDistinctOthers)
         EXPECT_EQ(wrong.size(), 4u);
         EXPECT_EQ(tiles->wordIds[tiles->correctSlot], q.WordId);
         for (int k = 0; k < 4; ++k)
-            if (k != tiles->correctSlot)
+            if (k != tiles->correctSlot) {
                 EXPECT_EQ(tiles->wordIds[k], tiles->randomWrongWords[k].i);
+            }
     }
 }
 

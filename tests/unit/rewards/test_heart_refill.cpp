@@ -54,8 +54,9 @@ TEST_F(HeartRefillTest, RefillsByElapsedTime)
             EXPECT_EQ(after, TimeFormat::FormatDateTime(start.addSecs(c.startMovedBy)));
         // Every heart given is saved at once; no save when nothing was given.
         EXPECT_EQ(SavedAtAll(), added > 0);
-        if (added > 0)
+        if (added > 0) {
             EXPECT_EQ(Saved().hearts, c.heartsAfter);
+        }
     }
 }
 

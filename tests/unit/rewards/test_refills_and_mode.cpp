@@ -32,8 +32,9 @@ TEST_F(RefillTest, RefillForCrystalsChecksTheBalanceItself)
         EXPECT_EQ(Player::profile.gameSettings.hearts, c.heartsAfter);
         EXPECT_EQ(Player::profile.gameSettings.crystals, c.crystalsAfter);
         EXPECT_EQ(SavedAtAll(), c.done) << "a refill is saved at once, a refused one not at all";
-        if (c.done)
+        if (c.done) {
             EXPECT_EQ(Saved().crystals, c.crystalsAfter);
+        }
     }
 }
 
@@ -170,8 +171,10 @@ protected:
     {
         Player::profile.gameSettings.hearts = 0;
         auto card = AnsweredCard(s);
-        if (card)
+        EXPECT_TRUE(card) << "no question reached its card";
+        if (card) {
             EXPECT_EQ(s.NextQuestionStep(*card), panel);
+        }
         return card;
     }
 };
