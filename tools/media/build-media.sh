@@ -41,12 +41,13 @@ if [ -z "${WORDS_TWEMOJI_DIR:-}" ]; then
 fi
 [ -f "$WORDS_TWEMOJI_DIR/1f34e.svg" ] || { echo "build-media: no twemoji SVGs in $WORDS_TWEMOJI_DIR" >&2; exit 1; }
 
-# Only the icon sets the pictures name are needed.
+# Only the icon sets that the pictures of these words use are needed.
 needed_sets=()
 if [ -f "$pictures" ]; then
-  for set in "${!icon_versions[@]}"; do
-    if cut -f2 "$pictures" | grep -q "^$set:"; then needed_sets+=("$set"); fi
-  done
+  while read -r set; do
+    [ -n "${icon_versions[$set]:-}" ] || { echo "build-media: unknown icon set $set" >&2; exit 1; }
+    needed_sets+=("$set")
+  done < <(python3 "$here/build_media.py" sets "$vocabulary" "$pictures")
 fi
 if [ -z "${WORDS_ICONS_DIR:-}" ]; then
   cache="${WORDS_NPM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/words-npm}"

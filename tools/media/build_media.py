@@ -6,6 +6,8 @@
       workers) for every file that is missing or whose inputs changed since it was built.
       A picture is an emoji (a Twemoji SVG), SET:NAME (an icon of an Iconify JSON set in
       ICONS_DIR/@iconify-json/SET/icons.json) or swatch:#RRGGBB (a patch of that colour).
+  build_media.py sets   VOCABULARY PICTURES_TSV
+      prints the icon sets that the pictures of the vocabulary's words use, one a line.
   build_media.py finish MEDIA WORKDIR
       links the MIXED voice folders, records what was built in MEDIA/.manifest.tsv.
 
@@ -276,13 +278,26 @@ def finish(media, work):
         fail('%d files could not be built' % missing)
 
 
+def icon_sets(vocabulary, pictures):
+    rows = load_pictures(pictures)
+    used = set()
+    for i, *_ in load_words(vocabulary):
+        picture = rows.get(i, ('',))[0]
+        if ':' in picture and not picture.startswith('swatch:'):
+            used.add(picture.split(':', 1)[0])
+    for name in sorted(used):
+        print(name)
+
+
 def main(argv):
-    if len(argv) == 8 and argv[1] == 'plan':
+    if len(argv) == 4 and argv[1] == 'sets':
+        icon_sets(*argv[2:])
+    elif len(argv) == 8 and argv[1] == 'plan':
         plan(*argv[2:])
     elif len(argv) == 4 and argv[1] == 'finish':
         finish(*argv[2:])
     else:
-        fail('usage: build_media.py plan MEDIA VOCABULARY PICTURES TWEMOJI ICONS WORKDIR | finish MEDIA WORKDIR')
+        fail('usage: build_media.py plan MEDIA VOCABULARY PICTURES TWEMOJI ICONS WORKDIR | sets VOCABULARY PICTURES | finish MEDIA WORKDIR')
 
 
 if __name__ == '__main__':
