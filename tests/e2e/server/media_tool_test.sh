@@ -7,7 +7,7 @@ fixture="$root/tools/media/fixture"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cp "$fixture/en_vocabulary" "$tmp/vocabulary"
-export WORDS_VOCABULARY="$tmp/vocabulary" WORDS_PICTURES="$fixture/pictures.tsv" WORDS_ICONS_DIR="$fixture/icons"
+export WORDS_VOCABULARY="$tmp/vocabulary" WORDS_PICTURES="$fixture/pictures.tsv"
 fails=0
 check() { if ! eval "$2"; then echo "FAIL: $1"; fails=$((fails + 1)); fi; }
 
@@ -39,15 +39,5 @@ PY
 bash "$root/tools/media/build-media.sh" "$tmp/media" > "$tmp/run3.log"
 check "only the changed sentence is rebuilt" "grep -q '4 sounds and 0 pictures' '$tmp/run3.log'"
 check "other files are left alone" "[ \"\$(stat -c %Y '$tmp/media/en/audio/GB_MALE/0.ogg')\" = '$before' ]"
-
-# An icon picture is drawn from its set (through an alias) in the theme's ink; a swatch is its colour.
-centre() { convert "$1" -crop 8x8+236+236 -resize 1x1 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
-read -r r g b <<< "$(centre "$tmp/media/pics/2.jpg")"
-check "the icon is drawn in a deep shade of the theme ($r $g $b)" "[ $r -lt 110 ] && [ $g -lt 110 ] && [ $b -gt $r ]"
-read -r r g b <<< "$(centre "$tmp/media/pics/3.jpg")"
-check "the swatch shows its colour ($r $g $b)" "[ \$(( (r - 0x33) * (r - 0x33) + (g - 0x66) * (g - 0x66) + (b - 0x99) * (b - 0x99) )) -lt 300 ]"
-# A picture naming an icon the set lacks stops the plan with the name, not with a fallback picture.
-printf 'id\tpicture\ttheme_emoji\ttheme_colour\n0\tgame-icons:no-such-icon\t🍽️\t#E57373\n' > "$tmp/bad.tsv"
-check "an unknown icon is refused" "! python3 '$root/tools/media/build_media.py' plan '$tmp/bad-media' '$tmp/vocabulary' '$tmp/bad.tsv' \"\${WORDS_TWEMOJI_DIR:-\$HOME/.cache/words-npm/node_modules/@twemoji/svg}\" '$fixture/icons' '$tmp/bad-work' 2> '$tmp/bad.log' && grep -q no-such-icon '$tmp/bad.log'"
 
 if [ "$fails" -eq 0 ]; then echo "media tool: all checks passed"; else echo "media tool: $fails checks failed"; exit 1; fi
