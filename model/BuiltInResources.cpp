@@ -6,14 +6,10 @@
 
 Q_LOGGING_CATEGORY(lcResources, "words.resources")
 
-#ifndef WORDS_RESOURCES_DIR
-#define WORDS_RESOURCES_DIR "Resources"
-#endif
-
 namespace {
 QString& rootRef()
 {
-    static QString root = QStringLiteral(WORDS_RESOURCES_DIR);
+    static QString root;
     return root;
 }
 } // namespace
@@ -41,6 +37,10 @@ QString BuiltInResources::FilePath(const QString& path)
         qCWarning(lcResources) << "refused resource path" << path;
         return {};
     }
+    if (rootRef().isEmpty()) {
+        qCWarning(lcResources) << "no resource folder set for" << path;
+        return {};
+    }
     return rootRef() + u'/' + path;
 }
 
@@ -57,4 +57,4 @@ std::optional<QByteArray> BuiltInResources::Read(const QString& path)
     return f.readAll();
 }
 
-void BuiltInResources::ResetForTests() { rootRef() = QStringLiteral(WORDS_RESOURCES_DIR); }
+void BuiltInResources::ResetForTests() { rootRef().clear(); }

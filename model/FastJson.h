@@ -1,6 +1,6 @@
 #pragma once
 
-// A small, strict JSON reader for the stored records and built-in tables: one pass
+// A small, strict JSON reader for the built-in tables: one pass
 // into a flat node array, strings left in the source until read. Much faster than a
 // general document model on the profile's long word list.
 

@@ -40,7 +40,9 @@ bool writeFile(const QString& folder, const QString& path, const QByteArray& byt
         qCWarning(lcMedia) << "cannot open media file" << path << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): QSaveFile's commit does not notice a buffered write that the disk
+    // refused (full disk, size limit) and would rename a cut-short file into place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcMedia) << "cannot write media file" << path << file.errorString();
         file.cancelWriting();
         return false;
@@ -51,6 +53,8 @@ bool writeFile(const QString& folder, const QString& path, const QByteArray& byt
     }
     return true;
 }
+
+MediaSaveResult saved(bool written) { return {written ? MediaSave::Saved : MediaSave::WriteFailed}; }
 } // namespace
 
 void LocalAssets::SetRoot(const QString& root) { rootRef() = root; }
@@ -99,20 +103,21 @@ bool LocalAssets::IsAudioFileExists(const QString& fileName, const QString& voic
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool LocalAssets::SaveImage(const QByteArray& imageBytes, const QString& imageFileName)
+MediaSaveResult LocalAssets::SaveImage(const QByteArray& imageBytes, const QString& imageFileName)
 {
     const QString path = GetImageFilePath(imageFileName);
     if (path.isEmpty())
-        return false;
-    return writeFile(imageFolder(), path, imageBytes);
+        return {MediaSave::RefusedName};
+    return saved(writeFile(imageFolder(), path, imageBytes));
 }
 
-bool LocalAssets::SaveAudio(const QByteArray& audioBytes, const QString& audioFileName, const QString& voiceType)
+MediaSaveResult LocalAssets::SaveAudio(const QByteArray& audioBytes, const QString& audioFileName,
+                                       const QString& voiceType)
 {
     const QString path = GetAudioFilePath(audioFileName, voiceType);
     if (path.isEmpty())
-        return false;
-    return writeFile(audioFolder(voiceType), path, audioBytes);
+        return {MediaSave::RefusedName};
+    return saved(writeFile(audioFolder(voiceType), path, audioBytes));
 }
 
 std::optional<QByteArray> LocalAssets::LoadImage(const QString& imageFileName)

@@ -30,7 +30,15 @@ PreferenceStore& Player::Store()
     return s ? *s : defaultStore();
 }
 
-void Player::SaveProfileDataOnLocal() { Store().SetString(PrefKeys::Profile, RecordsJson::ProfileToText(profile)); }
+void Player::SaveProfileDataOnLocal()
+{
+    // The writer's own text is good by construction: it is also the copy a later
+    // damaged load falls back to.
+    const QString text = RecordsJson::ProfileToText(profile);
+    PreferenceStore& store = Store();
+    store.SetString(PrefKeys::Profile, text);
+    store.SetString(PrefKeys::ProfileLastGood, text);
+}
 
 Profile Player::GetProfileDataFromLocal()
 {
@@ -56,12 +64,35 @@ Profile Player::GetProfileDataFromLocal()
             return std::move(*restored);
         }
     }
-    Breadcrumbs::Log(
-        QStringLiteral("profile damaged (%1 chars): kept aside, no good copy, new profile").arg(text.size()));
-    return Profile();
+    // No good copy: a new profile that keeps the learner's place at the word server where
+    // the damaged text still shows it; otherwise the first run starts again (registration).
+    Profile fresh;
+    if (const auto identity = RecordsJson::IdentityFromDamagedText(text)) {
+        fresh.id = identity->id;
+        fresh.email = identity->email;
+        Breadcrumbs::Log(QStringLiteral("profile damaged (%1 chars): kept aside, no good copy, new profile for id %2")
+                             .arg(text.size())
+                             .arg(fresh.id));
+        return fresh;
+    }
+    store.SetString(PrefKeys::GameFirstLaunchDate, QString());
+    Breadcrumbs::Log(QStringLiteral("profile damaged (%1 chars): kept aside, no good copy, new profile, first run")
+                         .arg(text.size()));
+    return fresh;
 }
 
-void Player::CleanPrefData() { Store().DeleteAll(); }
+void Player::CleanPrefData()
+{
+    // The copies set aside from damaged records are the learner's data: they stay.
+    PreferenceStore& store = Store();
+    QList<std::pair<QString, QString>> keep;
+    for (const QString& key : {PrefKeys::ProfileDamaged, PrefKeys::DailyExercisesDamaged})
+        if (store.HasKey(key))
+            keep.append({key, store.GetString(key, QString())});
+    store.DeleteAll();
+    for (const auto& [key, value] : keep)
+        store.SetString(key, value);
+}
 
 void Player::SaveDailyExercises(const Exercises& exercises)
 {

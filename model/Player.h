@@ -35,11 +35,14 @@ public:
     static void SetStore(PreferenceStore* store);
     static PreferenceStore& Store();
 
-    // Profile.
+    // Profile. A save also keeps its text as the last good copy.
     static void SaveProfileDataOnLocal();
     // The stored profile; a new one when none is stored. A damaged stored text is
-    // kept under "profile_damaged" and the last text that loaded is restored.
+    // kept under "profile_damaged" and the last good copy restored; without one, a new
+    // profile with the id and identity the damaged text still shows, or, when it shows
+    // none, a new profile and the first run again (the first-launch date cleared).
     static Profile GetProfileDataFromLocal();
+    // Deletes every key except the copies kept aside from damaged records.
     static void CleanPrefData();
 
     // Daily exercises.

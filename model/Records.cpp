@@ -31,10 +31,10 @@ bool NewWords::isUseTime() const
     if (lastUse.isEmpty())
         return true;
     // A stored text that does not parse counts as unset: the pair is due.
-    const auto last = TimeFormat::ParseDateTime(lastUse);
-    if (!last)
+    const auto due = TimeFormat::ParseDateTime(lastUse, frequency);
+    if (!due)
         return true;
-    return Words::Now() >= last->addDays(frequency);
+    return Words::Now() >= *due;
 }
 
 void NewWords::SetLastUse() { lastUse = TimeFormat::FormatDayStart(Words::Now().date()); }

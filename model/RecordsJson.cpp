@@ -1,9 +1,13 @@
 #include "RecordsJson.h"
 
-#include "FastJson.h"
+#include <QRegularExpression>
+#include <simdjson.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 using nlohmann::ordered_json;
 
@@ -178,111 +182,185 @@ ordered_json ToJson(const Exercise& x)
 }
 
 // ---- reading ----------------------------------------------------------------
+// Strict about kinds: a present value of the wrong kind anywhere marks the whole text
+// as damaged; an absent key keeps the new record's default; unknown keys are ignored.
 
-using FastJson::Document;
-using FastJson::Node;
-using FastJson::Type;
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
 
-struct Reader {
-    const Document& doc;
+// The nesting a stored record may have; a profile needs 5 (a statistics row, a
+// dictionary's word ids). Deeper text is damaged.
+constexpr size_t kMaxDepth = 8;
 
-    const Node* member(const Node& o, std::string_view key) const { return doc.Member(o, key); }
+// Parses bytes into the DOM of a reused parser, valid until the next parse; none when
+// the text is not one valid JSON object (invalid UTF-8, bad escapes, lone surrogates,
+// numbers beyond a double and nesting past kMaxDepth included).
+std::optional<object> parseObject(const QByteArray& utf8)
+{
+    thread_local simdjson::dom::parser parser;
+    if (parser.max_depth() != kMaxDepth && parser.allocate(size_t(utf8.size()), kMaxDepth) != simdjson::SUCCESS)
+        return std::nullopt;
+    object root;
+    if (parser.parse(utf8.constData(), size_t(utf8.size()), true).get_object().get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    return root;
+}
 
-    void read(const Node& o, std::string_view key, int& out) const
-    {
-        const Node* v = member(o, key);
-        if (v && v->type == Type::Number && v->integral) // a fraction or an out-of-range number keeps the default
-            out = v->integer;
-    }
-    void read(const Node& o, std::string_view key, bool& out) const
-    {
-        const Node* v = member(o, key);
-        if (v && v->type == Type::Bool)
-            out = v->boolean;
-    }
-    void read(const Node& o, std::string_view key, float& out) const
-    {
-        const Node* v = member(o, key);
-        if (v && v->type == Type::Number)
-            out = static_cast<float>(v->number);
-    }
-    void read(const Node& o, std::string_view key, QString& out) const
-    {
-        const Node* v = member(o, key);
-        if (v && v->type == Type::String)
-            out = Document::String(*v);
-    }
-    void read(const Node& o, std::string_view key, std::vector<int>& out) const
-    {
-        const Node* v = member(o, key);
-        if (!v || v->type != Type::Array)
-            return;
-        out.clear();
-        for (const Node* e = doc.FirstChild(*v); e; e = doc.Next(*e))
-            if (e->type == Type::Number && e->integral)
-                out.push_back(e->integer);
-    }
-    // The member if it is an object, else nullptr (the record keeps its defaults).
-    const Node* object(const Node& o, std::string_view key) const
-    {
-        const Node* v = member(o, key);
-        return v && v->type == Type::Object ? v : nullptr;
-    }
-    // Calls f for each object element of the array member; false when there is no array.
-    template <typename F> bool eachObject(const Node& o, std::string_view key, F&& f) const
-    {
-        const Node* v = member(o, key);
-        if (!v || v->type != Type::Array)
+bool toInt(element v, int& out)
+{
+    int64_t whole = 0;
+    double number = 0.0;
+    switch (v.type()) {
+    case element_type::INT64:
+        whole = v.get_int64().value_unsafe();
+        break;
+    case element_type::DOUBLE: // a whole number written with a fraction, as 4.0
+        number = v.get_double().value_unsafe();
+        if (std::floor(number) != number || std::fabs(number) > 4e9)
             return false;
-        for (const Node* e = doc.FirstChild(*v); e; e = doc.Next(*e))
-            if (e->type == Type::Object)
-                f(*e);
-        return true;
+        whole = static_cast<int64_t>(number);
+        break;
+    default:
+        return false;
+    }
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(whole);
+    return true;
+}
+
+class Reader {
+public:
+    bool ok = true;
+
+    // Present member, or none.
+    static std::optional<element> member(object o, std::string_view key)
+    {
+        element v;
+        if (o.at_key(key).get(v) != simdjson::SUCCESS)
+            return std::nullopt;
+        return v;
     }
 
-    void readWords(const Node& o, std::string_view key, std::vector<LessonWord>& out) const
+    template <typename T> void read(object o, std::string_view key, T& out)
     {
-        const Node* v = member(o, key);
-        if (!v || v->type != Type::Array)
+        if (const auto v = member(o, key))
+            value(*v, out);
+    }
+
+    void value(element v, int& out)
+    {
+        if (!toInt(v, out))
+            ok = false;
+    }
+    void value(element v, bool& out)
+    {
+        if (v.get_bool().get(out) != simdjson::SUCCESS)
+            ok = false;
+    }
+    void value(element v, float& out)
+    {
+        double d = 0.0;
+        if (!v.is_number() || v.get_double().get(d) != simdjson::SUCCESS
+            || std::fabs(d) > double(std::numeric_limits<float>::max())) {
+            ok = false;
             return;
-        out.clear();
-        out.reserve(doc.ChildCount(*v));
-        for (const Node* e = doc.FirstChild(*v); e; e = doc.Next(*e)) {
-            if (e->type != Type::Object)
-                continue;
-            LessonWord word;
+        }
+        out = static_cast<float>(d);
+    }
+    void value(element v, QString& out)
+    {
+        std::string_view s;
+        if (v.get_string().get(s) != simdjson::SUCCESS) {
+            ok = false;
+            return;
+        }
+        out = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    }
+    void value(element v, std::vector<int>& out)
+    {
+        array a;
+        if (v.get_array().get(a) != simdjson::SUCCESS) {
+            ok = false;
+            return;
+        }
+        std::vector<int> list;
+        list.reserve(a.size());
+        for (element e : a) {
+            int x = 0;
+            value(e, x);
+            list.push_back(x);
+        }
+        out = std::move(list);
+    }
+
+    // Calls f with the member's object; absent: nothing.
+    template <typename F> void record(object o, std::string_view key, F&& f)
+    {
+        const auto v = member(o, key);
+        if (!v)
+            return;
+        object sub;
+        if (v->get_object().get(sub) != simdjson::SUCCESS) {
+            ok = false;
+            return;
+        }
+        f(sub);
+    }
+
+    // Replaces out with one Row per object of the member's array; absent: out unchanged.
+    // A fill that answers a bool leaves out the rows it answers false for.
+    template <typename Row, typename F> void rows(object o, std::string_view key, std::vector<Row>& out, F&& fill)
+    {
+        const auto v = member(o, key);
+        if (!v)
+            return;
+        array a;
+        if (v->get_array().get(a) != simdjson::SUCCESS) {
+            ok = false;
+            return;
+        }
+        std::vector<Row> list;
+        list.reserve(a.size());
+        for (element e : a) {
+            object r;
+            if (e.get_object().get(r) != simdjson::SUCCESS) {
+                ok = false;
+                return;
+            }
+            Row row;
+            if constexpr (std::is_void_v<std::invoke_result_t<F&, object, Row&>>) {
+                fill(r, row);
+                list.push_back(std::move(row));
+            } else if (fill(r, row)) {
+                list.push_back(std::move(row));
+            }
+        }
+        out = std::move(list);
+    }
+
+    void words(object o, std::string_view key, std::vector<LessonWord>& out)
+    {
+        rows(o, key, out, [this](object w, LessonWord& word) {
             bool hasId = false;
-            for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
-                if (m->key.size() != 1 || m->type != Type::Number || !m->integral)
+            for (const auto field : w) {
+                if (field.key.size() != 1)
                     continue;
-                switch (m->key[0]) {
-                case 'i': word.i = m->integer; hasId = true; break;
-                case 'd': word.d = m->integer; break;
-                case 'r': word.r = m->integer; break;
-                case 'n': word.n = m->integer; break;
+                switch (field.key[0]) {
+                case 'i': value(field.value, word.i); hasId = true; break;
+                case 'd': value(field.value, word.d); break;
+                case 'r': value(field.value, word.r); break;
+                case 'n': value(field.value, word.n); break;
                 default: break;
                 }
             }
-            // A word without its id names no vocabulary entry: left out.
-            if (hasId)
-                out.push_back(word);
-        }
+            return hasId; // a word without its id names no vocabulary entry: left out
+        });
     }
 
-    template <typename Row, typename F> void readRows(const Node& o, std::string_view key, std::vector<Row>& out, F&& fill) const
-    {
-        std::vector<Row> rows;
-        if (!eachObject(o, key, [&](const Node& r) {
-                Row row;
-                read(r, "date", row.date);
-                fill(r, row);
-                rows.push_back(std::move(row));
-            }))
-            return;
-        out = std::move(rows);
-    }
-
-    void read(const Node& o, LevelData& l) const
+    void read(object o, LevelData& l)
     {
         read(o, "level", l.level);
         read(o, "wordAmountA1", l.wordAmountA1);
@@ -293,46 +371,45 @@ struct Reader {
         read(o, "isCustomLevel", l.isCustomLevel);
     }
 
-    void read(const Node& o, Mistakes& m) const
+    void read(object o, Mistakes& m)
     {
-        std::vector<Mistake> list;
-        if (eachObject(o, "list", [&](const Node& e) {
-                Mistake x;
-                read(e, "wordId", x.wordId);
-                read(e, "questionMode", x.questionMode);
-                list.push_back(x);
-            }))
-            m.list = std::move(list);
+        rows(o, "list", m.list, [this](object e, Mistake& x) {
+            read(e, "wordId", x.wordId);
+            read(e, "questionMode", x.questionMode);
+        });
         read(o, "maxAmount", m.maxAmount);
     }
 
-    void read(const Node& o, PremiumTest& t) const
+    void read(object o, PremiumTest& t)
     {
         read(o, "currentScore", t.currentScore);
         read(o, "highScore", t.highScore);
-        readRows(o, "dailyStats", t.dailyStats, [this](const Node& r, DailyF& x) { read(r, "highScore", x.highScore); });
-        readRows(o, "monthlyStats", t.monthlyStats, [this](const Node& r, MonthlyF& x) { read(r, "highScore", x.highScore); });
+        const auto scoreRow = [this](object r, auto& x) {
+            read(r, "date", x.date);
+            read(r, "highScore", x.highScore);
+        };
+        rows(o, "dailyStats", t.dailyStats, scoreRow);
+        rows(o, "monthlyStats", t.monthlyStats, scoreRow);
     }
 
-    void read(const Node& o, GameSettings& g) const
+    void read(object o, GameSettings& g)
     {
         read(o, "gameVoice", g.gameVoice);
         read(o, "gamePronunciation", g.gamePronunciation);
         read(o, "exercise_amount", g.exercise_amount);
         read(o, "isExerciseCountdownEnabled", g.isExerciseCountdownEnabled);
         read(o, "exercise_size", g.exercise_size);
-        if (const Node* x = object(o, "levelData"))
-            read(*x, g.levelData);
+        record(o, "levelData", [&](object x) { read(x, g.levelData); });
         read(o, "full_energy", g.full_energy);
         read(o, "remind_exercises", g.remind_exercises);
         read(o, "remind_morning", g.remind_morning);
         read(o, "remind_daytime", g.remind_daytime);
         read(o, "remind_evening", g.remind_evening);
         read(o, "remind_weekly", g.remind_weekly);
-        if (const Node* x = object(o, "newWords")) {
-            read(*x, "frequency", g.newWords.frequency);
-            read(*x, "lastUse", g.newWords.lastUse);
-        }
+        record(o, "newWords", [&](object x) {
+            read(x, "frequency", g.newWords.frequency);
+            read(x, "lastUse", g.newWords.lastUse);
+        });
         read(o, "crowns", g.crowns);
         read(o, "hearts", g.hearts);
         read(o, "crystals", g.crystals);
@@ -340,57 +417,75 @@ struct Reader {
         read(o, "isFirstMistake", g.isFirstMistake);
         read(o, "showQuestionWord", g.showQuestionWord);
         read(o, "isUnlimitedMode", g.isUnlimitedMode);
-        if (const Node* x = object(o, "mistakes"))
-            read(*x, g.mistakes);
-        if (const Node* x = object(o, "premiumTest"))
-            read(*x, g.premiumTest);
+        record(o, "mistakes", [&](object x) { read(x, g.mistakes); });
+        record(o, "premiumTest", [&](object x) { read(x, g.premiumTest); });
     }
 
-    void read(const Node& o, UserStats& s) const
+    void read(object o, UserStats& s)
     {
-        readRows(o, "goalStats", s.goalStats, [this](const Node& r, Goal& x) {
+        rows(o, "goalStats", s.goalStats, [this](object r, Goal& x) {
+            read(r, "date", x.date);
             read(r, "taskDone", x.taskDone);
             read(r, "isGoalDone", x.isGoalDone);
         });
-        readRows(o, "dailyStats", s.dailyStats, [this](const Node& r, Daily& x) { read(r, "repeats", x.repeats); });
-        readRows(o, "monthlyStats", s.monthlyStats, [this](const Node& r, Monthly& x) { read(r, "repeats", x.repeats); });
+        const auto repeatsRow = [this](object r, auto& x) {
+            read(r, "date", x.date);
+            read(r, "repeats", x.repeats);
+        };
+        rows(o, "dailyStats", s.dailyStats, repeatsRow);
+        rows(o, "monthlyStats", s.monthlyStats, repeatsRow);
     }
 
-    void read(const Node& o, Dictionaries& d) const
+    void read(object o, Dictionaries& d)
     {
-        std::vector<Dictionary> list;
-        if (eachObject(o, "list", [&](const Node& x) {
-                Dictionary dic;
-                read(x, "wordIds", dic.wordIds);
-                read(x, "name", dic.name);
-                read(x, "id", dic.id);
-                read(x, "subjectDictionaryId", dic.subjectDictionaryId);
-                list.push_back(std::move(dic));
-            }))
-            d.list = std::move(list);
+        rows(o, "list", d.list, [this](object x, Dictionary& dic) {
+            read(x, "wordIds", dic.wordIds);
+            read(x, "name", dic.name);
+            read(x, "id", dic.id);
+            read(x, "subjectDictionaryId", dic.subjectDictionaryId);
+        });
+    }
+
+    void read(object o, Profile& p)
+    {
+        read(o, "id", p.id);
+        read(o, "email", p.email);
+        read(o, "name", p.name);
+        read(o, "alien", p.alien);
+        read(o, "native", p.native);
+        read(o, "streak", p.streak);
+        read(o, "xp", p.xp);
+        read(o, "totalRepeats", p.totalRepeats);
+        record(o, "gameSettings", [&](object x) { read(x, p.gameSettings); });
+        record(o, "userWords", [&](object x) { words(x, "list", p.userWords.list); });
+        record(o, "userStats", [&](object x) { read(x, p.userStats); });
+        read(o, "friendList", p.friendList);
+        record(o, "userDictionaries", [&](object x) { read(x, p.userDictionaries); });
+    }
+
+    void read(object o, Exercises& e)
+    {
+        rows(o, "exerciseList", e.exerciseList, [this](object x, Exercise& ex) {
+            words(x, "wordList", ex.wordList);
+            read(x, "isFinished", ex.isFinished);
+            read(x, "accuracyRate", ex.accuracyRate);
+            read(x, "title", ex.title);
+            read(x, "exerciseType", ex.exerciseType);
+        });
     }
 };
 
-// A present top-level key must have its kind; anything else marks the text as damaged.
-bool topLevelKindsMatch(const Document& doc)
+template <typename Record> std::optional<Record> recordFromUtf8(const QByteArray& utf8)
 {
-    struct Expect {
-        std::string_view key;
-        Type type;
-    };
-    static const Expect kExpect[] = {
-        {"id", Type::Number},           {"email", Type::String},    {"name", Type::String},
-        {"alien", Type::String},        {"native", Type::String},   {"streak", Type::Number},
-        {"xp", Type::Number},           {"totalRepeats", Type::Number}, {"gameSettings", Type::Object},
-        {"userWords", Type::Object},    {"userStats", Type::Object}, {"friendList", Type::Array},
-        {"userDictionaries", Type::Object},
-    };
-    for (const Expect& e : kExpect) {
-        const Node* v = doc.Member(doc.Root(), e.key);
-        if (v && v->type != e.type)
-            return false;
-    }
-    return true;
+    const auto root = parseObject(utf8);
+    if (!root)
+        return std::nullopt;
+    Reader reader;
+    Record record;
+    reader.read(*root, record);
+    if (!reader.ok)
+        return std::nullopt;
+    return record;
 }
 
 // ---- streaming writer ---------------------------------------------------------
@@ -687,54 +782,39 @@ QString ExercisesToText(const Exercises& e)
     return QString::fromUtf8(w.out.data(), static_cast<qsizetype>(w.out.size()));
 }
 
-std::optional<Profile> ProfileFromText(const QString& text)
-{
-    Document doc;
-    if (!doc.Parse(text.toUtf8()) || doc.Root().type != Type::Object || !topLevelKindsMatch(doc))
-        return std::nullopt;
-    const Reader r{doc};
-    const Node& o = doc.Root();
-    Profile p;
-    r.read(o, "id", p.id);
-    r.read(o, "email", p.email);
-    r.read(o, "name", p.name);
-    r.read(o, "alien", p.alien);
-    r.read(o, "native", p.native);
-    r.read(o, "streak", p.streak);
-    r.read(o, "xp", p.xp);
-    r.read(o, "totalRepeats", p.totalRepeats);
-    if (const Node* x = r.object(o, "gameSettings"))
-        r.read(*x, p.gameSettings);
-    if (const Node* x = r.object(o, "userWords"))
-        r.readWords(*x, "list", p.userWords.list);
-    if (const Node* x = r.object(o, "userStats"))
-        r.read(*x, p.userStats);
-    r.read(o, "friendList", p.friendList);
-    if (const Node* x = r.object(o, "userDictionaries"))
-        r.read(*x, p.userDictionaries);
-    return p;
-}
+std::optional<Profile> ProfileFromText(const QString& text) { return ProfileFromUtf8(text.toUtf8()); }
 
-std::optional<Exercises> ExercisesFromText(const QString& text)
+std::optional<Profile> ProfileFromUtf8(const QByteArray& utf8) { return recordFromUtf8<Profile>(utf8); }
+
+std::optional<Exercises> ExercisesFromText(const QString& text) { return recordFromUtf8<Exercises>(text.toUtf8()); }
+
+std::optional<Identity> IdentityFromDamagedText(const QString& text)
 {
-    Document doc;
-    if (!doc.Parse(text.toUtf8()) || doc.Root().type != Type::Object)
+    const QByteArray utf8 = text.toUtf8();
+    Identity identity;
+    if (const auto root = parseObject(utf8)) {
+        // Valid JSON with a wrong kind elsewhere: the two members, if they have their kinds.
+        std::string_view email;
+        const auto id = Reader::member(*root, "id");
+        const auto mail = Reader::member(*root, "email");
+        if (!id || !toInt(*id, identity.id) || !mail || mail->get_string().get(email) != simdjson::SUCCESS)
+            return std::nullopt;
+        identity.email = QString::fromUtf8(email.data(), static_cast<qsizetype>(email.size()));
+    } else {
+        // Cut short or garbled further on: the writer puts both first.
+        static const QRegularExpression kLead(QStringLiteral(R"re(^\{"id":(-?[0-9]{1,10}),"email":"([^"\\\x00-\x1f]*)")re"));
+        const QRegularExpressionMatch m = kLead.match(text);
+        bool inRange = false;
+        if (!m.hasMatch())
+            return std::nullopt;
+        identity.id = m.captured(1).toInt(&inRange);
+        identity.email = m.captured(2);
+        if (!inRange)
+            return std::nullopt;
+    }
+    if (identity.id <= 0 || identity.email.isEmpty())
         return std::nullopt;
-    const Reader r{doc};
-    const Node* list = doc.Member(doc.Root(), "exerciseList");
-    if (list && list->type != Type::Array)
-        return std::nullopt;
-    Exercises out;
-    r.eachObject(doc.Root(), "exerciseList", [&](const Node& x) {
-        Exercise ex;
-        r.readWords(x, "wordList", ex.wordList);
-        r.read(x, "isFinished", ex.isFinished);
-        r.read(x, "accuracyRate", ex.accuracyRate);
-        r.read(x, "title", ex.title);
-        r.read(x, "exerciseType", ex.exerciseType);
-        out.exerciseList.push_back(std::move(ex));
-    });
-    return out;
+    return identity;
 }
 
 } // namespace RecordsJson

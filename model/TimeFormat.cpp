@@ -1,7 +1,9 @@
 #include "TimeFormat.h"
 
 #include <QLocale>
-#include <QTimeZone>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace TimeFormat {
 
@@ -13,15 +15,53 @@ QString FormatDate(const QDate& d) { return QLocale::c().toString(d, QLatin1Stri
 
 QString FormatMonth(const QDate& d) { return QLocale::c().toString(d, QLatin1String(kMonth)); }
 
-std::optional<QDateTime> ParseDateTime(const QString& text)
+QDateTime LocalDateTime(const QDate& date, const QTime& time)
 {
-    if (text.size() != 19)
+    auto local = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime); };
+    auto offsetAt = [&](qint64 ms) { return qint64(local(ms).offsetFromUtc()) * 1000; };
+    // The clock reading as a number, and every offset from UTC in force within a day of it.
+    const qint64 reading = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const qint64 day = 24 * 3600 * 1000;
+    const std::initializer_list<qint64> offsets = {offsetAt(reading - day), offsetAt(reading), offsetAt(reading + day)};
+
+    // An instant shows the reading when its own offset is the one it was made with; of
+    // two (clocks set back), the earlier.
+    bool found = false;
+    qint64 best = 0;
+    for (const qint64 offset : offsets) {
+        const qint64 instant = reading - offset;
+        if (offsetAt(instant) == offset && (!found || instant < best)) {
+            best = instant;
+            found = true;
+        }
+    }
+    if (found)
+        return local(best);
+
+    // No instant shows it (clocks set forward over it): the first instant whose reading
+    // is later, which is the moment the clocks jumped.
+    qint64 lo = reading - std::max(offsets);
+    qint64 hi = reading - std::min(offsets);
+    while (hi - lo > 1) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        if (mid + offsetAt(mid) >= reading)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return local(hi);
+}
+
+std::optional<QDateTime> ParseDateTime(const QString& text, int daysLater)
+{
+    if (text.size() != 19 || text[10] != u' ')
         return std::nullopt;
-    QDateTime t = QLocale::c().toDateTime(text, QLatin1String(kDateTime));
-    if (!t.isValid())
+    const QLocale c = QLocale::c();
+    const QDate date = c.toDate(text.left(10), QLatin1String(kDate));
+    const QTime time = c.toTime(text.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    t.setTimeSpec(Qt::LocalTime);
-    return t;
+    return LocalDateTime(date.addDays(daysLater), time);
 }
 
 } // namespace TimeFormat

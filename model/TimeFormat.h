@@ -16,7 +16,13 @@ QString FormatDayStart(const QDate& d);      // "MM/dd/yyyy 00:00:01"
 QString FormatDate(const QDate& d);          // "MM/dd/yyyy"
 QString FormatMonth(const QDate& d);         // "MM/yyyy"
 
-// Parses "MM/dd/yyyy HH:mm:ss" as local time. None for "" and for any text that
-// does not parse; readers treat such a stored text as unset.
-std::optional<QDateTime> ParseDateTime(const QString& text);
+// The instant a local date and clock time name. Where the clocks are set back and the
+// time comes twice, its first pass; where they jump over it (a daylight-saving gap, at
+// midnight in some zones), the first valid moment after it.
+QDateTime LocalDateTime(const QDate& date, const QTime& time);
+
+// Parses "MM/dd/yyyy HH:mm:ss" as local time, moved daysLater calendar days on, resolved
+// as LocalDateTime does. None for "" and for any text that does not parse; readers treat
+// such a stored text as unset.
+std::optional<QDateTime> ParseDateTime(const QString& text, int daysLater = 0);
 } // namespace TimeFormat

@@ -56,6 +56,16 @@ bool readTable(const QString& path, Document& doc)
 QString text(const Node& n) { return Document::String(n); }
 
 int integer(const Node& n) { return n.type == Type::Number && n.integral ? n.integer : 0; }
+
+// "drawable": 0 (or false) marks a word without a picture of its own; absent means drawable.
+bool drawable(const Node& n)
+{
+    if (n.type == Type::Bool)
+        return n.boolean;
+    if (n.type == Type::Number)
+        return n.number != 0.0;
+    return true;
+}
 } // namespace
 
 std::vector<VocabularyWord>& Vocabulary::list()
@@ -117,6 +127,7 @@ void Vocabulary::LoadWordsFromJson()
             else if (k == "meanNative") w.meanNative = text(*m);
             else if (k == "lv") w.lv = text(*m);
             else if (k == "article") w.article = text(*m);
+            else if (k == "drawable") w.drawable = drawable(*m);
         }
         words.push_back(std::move(w));
     }

@@ -18,6 +18,7 @@ struct VocabularyWord {
     QString meanNative;
     QString lv;
     QString article;
+    bool drawable = true; // false: the word has no picture of its own
 };
 
 struct VocabularyWordList {

@@ -1,15 +1,21 @@
 #include "platform/AppPaths.h"
 
+#include "model/BuiltInResources.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef WORDS_WITH_CORE
-#include "model/BuiltInResources.h"
-#endif
+#include <utility>
 
-#ifndef WORDS_RESOURCES_DIR
-#define WORDS_RESOURCES_DIR "Resources"
-#endif
+namespace {
+// The built-in data's folder name below share/ (see the install rules of the top CMakeLists.txt).
+const QString kShareName = QStringLiteral("wordsapp");
+const QString kResources = QStringLiteral("Resources");
+const QString kTranslations = QStringLiteral("translations");
+} // namespace
 
 QString AppPaths::DataFolder()
 {
@@ -27,23 +33,55 @@ QString AppPaths::DataFile(const QString& name)
     return QDir(DataFolder()).filePath(name);
 }
 
+QStringList AppPaths::BuiltInDataCandidates()
+{
+    QStringList candidates;
+    const QString program = QCoreApplication::applicationDirPath();
+    if (!program.isEmpty())
+        candidates << QDir::cleanPath(program + QStringLiteral("/../share/") + kShareName);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString candidate = QDir::cleanPath(folder + u'/' + kShareName);
+        if (!candidates.contains(candidate))
+            candidates << candidate;
+    }
+    return candidates;
+}
+
+QString AppPaths::BuiltInDataFolder()
+{
+    const QStringList candidates = BuiltInDataCandidates();
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate + u'/' + kResources).isDir())
+            return candidate;
+    }
+    static bool warned = false;
+    if (!std::exchange(warned, true))
+        qWarning().noquote() << "no built-in data (" + kResources + "/) in any of" << candidates;
+    return candidates.value(0);
+}
+
 QString AppPaths::ResourcesRoot()
 {
     const QString env = qEnvironmentVariable("WORDS_RESOURCES");
     if (!env.isEmpty())
         return QDir::cleanPath(env);
-#ifdef WORDS_WITH_CORE
-    return QDir::cleanPath(BuiltInResources::Root());
-#else
-    return QDir::cleanPath(QStringLiteral(WORDS_RESOURCES_DIR));
-#endif
+    const QString core = BuiltInResources::Root();
+    if (!core.isEmpty())
+        return QDir::cleanPath(core);
+    return BuiltInDataFolder() + u'/' + kResources;
+}
+
+QString AppPaths::TranslationsFolder()
+{
+    const QString env = qEnvironmentVariable("WORDS_TRANSLATIONS");
+    if (!env.isEmpty())
+        return QDir::cleanPath(env);
+    return BuiltInDataFolder() + u'/' + kTranslations;
 }
 
 void AppPaths::ApplyResourcesOverride()
 {
-#ifdef WORDS_WITH_CORE
     const QString env = qEnvironmentVariable("WORDS_RESOURCES");
     if (!env.isEmpty())
         BuiltInResources::SetRoot(env);
-#endif
 }

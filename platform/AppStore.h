@@ -13,12 +13,3 @@ class DesktopAppStore : public AppStore {
 public:
     void OpenStorePage() override;
 };
-
-class FakeAppStore : public AppStore {
-public:
-    void OpenStorePage() override { ++opened_; }
-    int Opened() const { return opened_; }
-
-private:
-    int opened_ = 0;
-};

@@ -74,8 +74,10 @@ std::optional<AudioClip> DecodeOggVorbis(const QByteArray& data, const QString& 
     clip.channels = info->channels;
     clip.frequency = int(info->rate);
     const ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0)
+    if (total > 0) {
+        clip.streamFrames = total;
         clip.samples.reserve(size_t(total) * size_t(clip.channels));
+    }
 
     int section = 0;
     bool failed = false;

@@ -11,6 +11,7 @@ struct AudioClip {
     int channels = 0;
     int frequency = 0;
     std::vector<float> samples;
+    qint64 streamFrames = 0; // the length the stream itself gives (its last granule position)
 
     qint64 frames() const { return channels > 0 ? qint64(samples.size()) / channels : 0; }
     double lengthSeconds() const { return frequency > 0 ? double(frames()) / frequency : 0.0; }

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/AudioClip.h"
 
-#include <QList>
 
 // The one audio output source. Play is one-shot and replaces whatever was playing. Volume and mute
 // belong to the source, not to the clip.
@@ -17,43 +16,4 @@ public:
     virtual bool IsMuted() const = 0;
     // Re-opens the output on the current default device with the current settings.
     virtual void Reinitialize() = 0;
-};
-
-// Test double: records every clip played, with the volume and mute state at that moment.
-class FakeAudioOutput : public AudioOutput {
-public:
-    struct Played {
-        QString name;
-        float volume;
-        bool muted;
-        double lengthSeconds;
-    };
-
-    void Play(const AudioClip& clip) override
-    {
-        played_.append({clip.name, volume_, muted_, clip.lengthSeconds()});
-        playing_ = true;
-    }
-    void Stop() override { playing_ = false; ++stops_; }
-    bool IsPlaying() const override { return playing_; }
-    void SetVolume(float volume) override { volume_ = volume; }
-    float Volume() const override { return volume_; }
-    void SetMuted(bool muted) override { muted_ = muted; }
-    bool IsMuted() const override { return muted_; }
-    void Reinitialize() override { ++reinitializations_; }
-
-    const QList<Played>& PlayedClips() const { return played_; }
-    void Clear() { played_.clear(); }
-    int Stops() const { return stops_; }
-    int Reinitializations() const { return reinitializations_; }
-    // The clip ends by itself.
-    void Finish() { playing_ = false; }
-
-private:
-    QList<Played> played_;
-    float volume_ = 1.0f;
-    bool muted_ = false;
-    bool playing_ = false;
-    int stops_ = 0;
-    int reinitializations_ = 0;
 };

@@ -1,27 +1,46 @@
 #include "platform/IniPreferenceStore.h"
 #include "platform/AppPaths.h"
 
+#include "model/Player.h"
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
 
-// QSettings commits through QSaveFile (temporary file, fsync, rename) as long as atomic sync is
-// required, which is the default; it is set explicitly so a fallback to in-place writing never
-// happens. Keys are stored verbatim under the General group.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-IniPreferenceStore::IniPreferenceStore()
-    : IniPreferenceStore(AppPaths::DataFile(QStringLiteral("prefs.ini")))
-{
-}
+// Keys are stored verbatim under the INI file's General group, except the last good copy of the
+// profile, which has a file of its own. QSettings commits the INI file through QSaveFile
+// (temporary file, fdatasync, rename) as long as atomic sync is required, which is the default;
+// it is set explicitly so a fallback to in-place writing never happens.
 
 namespace {
 
+// Time the writer waits after the first change of a burst for the rest of it.
+constexpr std::chrono::milliseconds kCoalesce(10);
+
+const QString& LastGoodKey() { return PrefKeys::ProfileLastGood; }
+
 // QSettings writes under "<file>.lock". A process killed while it was writing that lock leaves
 // an empty one, which QLockFile only takes for stale after 30 s: every save would block the
-// interface thread until then. A lock that names no owner is removed before the store opens;
-// one held by a live process is left alone.
+// writer until then. A lock that names no owner is removed before the store opens; one held by a
+// live process is left alone.
 void RemoveOwnerlessLock(const QString& filePath)
 {
-    QLockFile lock(filePath + QStringLiteral(".lock"));
+    const QString lockPath = filePath + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return; // the usual case; taking the lock to find out would cost a sync
+    QLockFile lock(lockPath);
     if (lock.tryLock(0)) {
         lock.unlock();
         return;
@@ -34,26 +53,215 @@ void RemoveOwnerlessLock(const QString& filePath)
     }
 }
 
-} // namespace
-
-IniPreferenceStore::IniPreferenceStore(const QString& filePath)
-    : path_(filePath), settings_((RemoveOwnerlessLock(filePath), std::make_unique<QSettings>(filePath, QSettings::IniFormat)))
+std::optional<QString> ReadLastGood(const QString& path)
 {
-    settings_->setAtomicSyncRequired(true);
-    if (settings_->status() != QSettings::NoError)
-        qWarning() << "preference store: could not read" << filePath << "- starting empty";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
 }
 
-IniPreferenceStore::~IniPreferenceStore() = default;
+} // namespace
+
+// Puts states of the store on disk, newest first: a state handed over while an older one is
+// being written replaces any other still waiting. Owns its QSettings, made and used on its thread
+// only (the interface thread never touches the file after the first read).
+class IniPreferenceStore::Writer {
+public:
+    Writer(QString path, std::optional<QString> lastGoodOnDisk)
+        : path_(std::move(path))
+        , lastGoodPath_(IniPreferenceStore::LastGoodProfilePathFor(path_))
+        , lastGoodOnDisk_(std::move(lastGoodOnDisk))
+    {
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void Submit(const QMap<QString, QVariant>& state, quint64 generation)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = state;
+            pendingGeneration_ = generation;
+            hasPending_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    void WaitFor(quint64 generation)
+    {
+        std::unique_lock lock(mutex_);
+        flushUpTo_ = std::max(flushUpTo_, generation);
+        wake_.notify_all();
+        done_.wait(lock, [&] { return written_ >= generation; });
+    }
+
+    bool ok() const { return ok_; }
+    Rewrites rewrites() const { return {settingsRewrites_, lastGoodRewrites_}; }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return hasPending_ || stop_; });
+            if (!hasPending_)
+                return;
+            wake_.wait_for(lock, kCoalesce, [&] { return stop_ || flushUpTo_ >= pendingGeneration_; });
+            QMap<QString, QVariant> state = std::move(pending_);
+            pending_ = {};
+            const quint64 generation = pendingGeneration_;
+            hasPending_ = false;
+            lock.unlock();
+            const bool ok = Write(std::move(state));
+            lock.lock();
+            ok_ = ok;
+            written_ = generation;
+            done_.notify_all();
+        }
+    }
+
+    // The last good copy first, then the rest: after a kill between the two the copy is never
+    // older than the profile beside it.
+    bool Write(QMap<QString, QVariant> state)
+    {
+        std::optional<QString> lastGood;
+        if (state.contains(LastGoodKey()))
+            lastGood = state.take(LastGoodKey()).toString();
+        const bool lastGoodOk = WriteLastGood(lastGood);
+        return WriteSettings(state) && lastGoodOk;
+    }
+
+    bool WriteLastGood(const std::optional<QString>& text)
+    {
+        if (lastGoodKnown_ && text == lastGoodOnDisk_)
+            return true;
+        bool ok = true;
+        if (text) {
+            QSaveFile file(lastGoodPath_);
+            ok = file.open(QIODevice::WriteOnly) && file.write(text->toUtf8()) >= 0 && file.commit();
+            ++lastGoodRewrites_;
+        } else if (QFile::exists(lastGoodPath_)) {
+            ok = QFile::remove(lastGoodPath_);
+        }
+        lastGoodKnown_ = ok;
+        if (ok)
+            lastGoodOnDisk_ = text;
+        else
+            qWarning() << "preference store: write to" << lastGoodPath_ << "failed";
+        return ok;
+    }
+
+    bool WriteSettings(const QMap<QString, QVariant>& state)
+    {
+        if (!settings_) {
+            settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+            settings_->setAtomicSyncRequired(true);
+        }
+        bool changed = false;
+        for (const QString& key : settings_->allKeys()) {
+            if (!state.contains(key)) {
+                settings_->remove(key);
+                changed = true;
+            }
+        }
+        for (auto it = state.cbegin(); it != state.cend(); ++it) {
+            if (settings_->value(it.key()) != it.value()) {
+                settings_->setValue(it.key(), it.value());
+                changed = true;
+            }
+        }
+        if (!changed)
+            return true;
+        settings_->sync();
+        ++settingsRewrites_;
+        // The change was committed here; the update QSettings posted to its own thread, which
+        // runs no event loop, would only pile up.
+        QCoreApplication::removePostedEvents(settings_.get(), QEvent::UpdateRequest);
+        if (settings_->status() == QSettings::NoError)
+            return true;
+        qWarning() << "preference store: write to" << path_ << "failed";
+        // Read the file afresh next time, so the next state is compared with what is on disk.
+        settings_.reset();
+        return false;
+    }
+
+    const QString path_;
+    const QString lastGoodPath_;
+    std::unique_ptr<QSettings> settings_;
+    std::optional<QString> lastGoodOnDisk_;
+    bool lastGoodKnown_ = true;
+    std::atomic<int> settingsRewrites_{0};
+    std::atomic<int> lastGoodRewrites_{0};
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    QMap<QString, QVariant> pending_;
+    quint64 pendingGeneration_ = 0;
+    bool hasPending_ = false;
+    quint64 flushUpTo_ = 0;
+    quint64 written_ = 0;
+    bool stop_ = false;
+    std::atomic<bool> ok_{true};
+    std::thread thread_;
+};
+
+IniPreferenceStore::IniPreferenceStore()
+    : IniPreferenceStore(AppPaths::DataFile(QStringLiteral("prefs.ini")))
+{
+}
+
+IniPreferenceStore::IniPreferenceStore(const QString& filePath) : path_(filePath)
+{
+    RemoveOwnerlessLock(path_);
+    bool migrate = false;
+    {
+        QSettings file(path_, QSettings::IniFormat);
+        if (file.status() != QSettings::NoError)
+            qWarning() << "preference store: could not read" << path_ << "- starting empty";
+        for (const QString& key : file.allKeys())
+            values_.insert(key, file.value(key));
+        migrate = values_.contains(LastGoodKey());
+    }
+    // A copy still inside the INI file was written by an earlier version, or stands beside a
+    // side file of the same text after a kill mid-move: either way it is the newest, and moves.
+    const std::optional<QString> lastGood = ReadLastGood(IniPreferenceStore::LastGoodProfilePathFor(path_));
+    if (lastGood && !migrate)
+        values_.insert(LastGoodKey(), *lastGood);
+    writer_ = std::make_unique<Writer>(path_, lastGood);
+    if (migrate)
+        Changed();
+
+    if (auto* app = QCoreApplication::instance()) {
+        quitWatch_ = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, quitWatch_.get(), [this] { Flush(); });
+    }
+}
+
+IniPreferenceStore::~IniPreferenceStore()
+{
+    quitWatch_.reset();
+    Flush();
+    writer_.reset();
+}
 
 bool IniPreferenceStore::HasKey(const QString& key) const
 {
-    return settings_->contains(key);
+    return values_.contains(key);
 }
 
 int IniPreferenceStore::GetInt(const QString& key, int def) const
 {
-    const QVariant v = settings_->value(key);
+    const QVariant v = values_.value(key);
     if (!v.isValid())
         return def;
     bool ok = false;
@@ -63,32 +271,63 @@ int IniPreferenceStore::GetInt(const QString& key, int def) const
 
 QString IniPreferenceStore::GetString(const QString& key, QString def) const
 {
-    const QVariant v = settings_->value(key);
-    return v.isValid() ? v.toString() : def;
+    const auto it = values_.constFind(key);
+    return it != values_.cend() ? it->toString() : def;
 }
 
 void IniPreferenceStore::SetInt(const QString& key, int value)
 {
-    settings_->setValue(key, QString::number(value));
-    Commit();
+    Set(key, QString::number(value));
 }
 
 void IniPreferenceStore::SetString(const QString& key, QString value)
 {
-    settings_->setValue(key, value);
-    Commit();
+    Set(key, value);
+}
+
+void IniPreferenceStore::Set(const QString& key, const QString& value)
+{
+    const QVariant v(value);
+    const auto it = values_.constFind(key);
+    if (it != values_.cend() && *it == v)
+        return;
+    values_.insert(key, v);
+    Changed();
 }
 
 void IniPreferenceStore::DeleteAll()
 {
-    settings_->clear();
-    Commit();
+    values_.clear();
+    Changed();
 }
 
-void IniPreferenceStore::Commit()
+void IniPreferenceStore::Changed()
 {
-    settings_->sync();
-    lastWriteOk_ = settings_->status() == QSettings::NoError;
-    if (!lastWriteOk_)
-        qWarning() << "preference store: write to" << path_ << "failed";
+    writer_->Submit(values_, ++generation_);
+}
+
+void IniPreferenceStore::Flush()
+{
+    writer_->WaitFor(generation_);
+}
+
+QString IniPreferenceStore::LastGoodProfilePath() const
+{
+    return LastGoodProfilePathFor(path_);
+}
+
+QString IniPreferenceStore::LastGoodProfilePathFor(const QString& filePath)
+{
+    const QFileInfo info(filePath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".profile_last_good.json"));
+}
+
+bool IniPreferenceStore::LastWriteOk() const
+{
+    return writer_->ok();
+}
+
+IniPreferenceStore::Rewrites IniPreferenceStore::RewritesSoFar() const
+{
+    return writer_->rewrites();
 }

@@ -9,22 +9,11 @@
 #include <QSettings>
 
 namespace {
-QString DefaultQmFolder()
-{
-    const QString env = qEnvironmentVariable("WORDS_TRANSLATIONS");
-    if (!env.isEmpty())
-        return env;
-#ifdef WORDS_QM_DIR
-    if (QFileInfo(QStringLiteral(WORDS_QM_DIR)).isDir())
-        return QStringLiteral(WORDS_QM_DIR);
-#endif
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
-}
 const QString kLanguageKey = QStringLiteral("language");
 } // namespace
 
 Localization::Localization(QObject* parent)
-    : Localization(DefaultQmFolder(), AppPaths::DataFile(QStringLiteral("language.ini")), parent)
+    : Localization(AppPaths::TranslationsFolder(), AppPaths::DataFile(QStringLiteral("language.ini")), parent)
 {
 }
 

@@ -18,8 +18,7 @@ class Localization : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString language READ Language WRITE SetLanguage NOTIFY languageChanged)
 public:
-    // Folder of the .qm files: WORDS_TRANSLATIONS when set, else the build's translations folder,
-    // else "translations" beside the executable. The stored language is loaded at once.
+    // The .qm files of AppPaths::TranslationsFolder(). The stored language is loaded at once.
     explicit Localization(QObject* parent = nullptr);
     Localization(const QString& qmFolder, const QString& choiceFile, QObject* parent = nullptr);
     ~Localization() override;

@@ -2,7 +2,10 @@
 #include <QByteArray>
 #include <QImage>
 
-// Checks applied to downloaded media before they are cached.
+// Checks applied to downloaded media before they are cached. A picture ends with its
+// end-of-image marker and decodes without the data running out early; a sound's Ogg
+// pages fill the data, the last one ends the stream, and the decoded length is the
+// stream's own total.
 bool IsJpeg(const QByteArray& data);
 bool IsOggVorbis(const QByteArray& data);
 // The decoded picture; a null image when the data is not a JPEG.

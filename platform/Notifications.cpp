@@ -1,8 +1,10 @@
 #include "platform/Notifications.h"
 
+#if WORDS_WITH_DBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#endif
 #include <QDebug>
 #include <QTimer>
 
@@ -11,9 +13,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-ScheduledNotification Make(int id, const QString& title, const QString& text, qint64 delaySeconds,
-                           const QString& smallIcon, const QString& largeIcon, const QString& data, qint64 repeat)
+ScheduledNotification ScheduledNotification::Make(int id, const QString& title, const QString& text,
+                                                  qint64 delaySeconds, const QString& smallIcon,
+                                                  const QString& largeIcon, const QString& data, qint64 repeat)
 {
     ScheduledNotification n;
     n.id = id;
@@ -27,20 +29,7 @@ ScheduledNotification Make(int id, const QString& title, const QString& text, qi
     n.due = QDateTime::currentDateTime().addSecs(n.delaySeconds);
     return n;
 }
-} // namespace
 
-void FakeNotificationService::Schedule(const QString& title, const QString& text, qint64 delaySeconds,
-                                       const QString& smallIcon, const QString& largeIcon, const QString& data)
-{
-    scheduled_.append(Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, 0));
-}
-
-void FakeNotificationService::ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds,
-                                                const QString& smallIcon, const QString& largeIcon,
-                                                const QString& data, qint64 repeatSeconds)
-{
-    scheduled_.append(Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, repeatSeconds));
-}
 
 DesktopNotificationService::DesktopNotificationService(Presenter presenter, QObject* parent)
     : QObject(parent), presenter_(std::move(presenter))
@@ -56,9 +45,13 @@ void DesktopNotificationService::Initialize()
 {
     if (presenter_)
         return;
+#if WORDS_WITH_DBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     const bool available = bus.isConnected() && bus.interface()
         && bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value();
+#else
+    const bool available = false;
+#endif
     if (!available && !loggedMissingBus_) {
         loggedMissingBus_ = true;
         qInfo() << "notifications: no desktop notification service; reminders will not show";
@@ -68,14 +61,14 @@ void DesktopNotificationService::Initialize()
 void DesktopNotificationService::Schedule(const QString& title, const QString& text, qint64 delaySeconds,
                                           const QString& smallIcon, const QString& largeIcon, const QString& data)
 {
-    Add(Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, 0));
+    Add(ScheduledNotification::Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, 0));
 }
 
 void DesktopNotificationService::ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds,
                                                    const QString& smallIcon, const QString& largeIcon,
                                                    const QString& data, qint64 repeatSeconds)
 {
-    Add(Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, repeatSeconds));
+    Add(ScheduledNotification::Make(nextId_++, title, text, delaySeconds, smallIcon, largeIcon, data, repeatSeconds));
 }
 
 void DesktopNotificationService::Add(ScheduledNotification notification)
@@ -139,6 +132,7 @@ QList<ScheduledNotification> DesktopNotificationService::Scheduled() const
 
 void DesktopNotificationService::ShowOverDBus(const ScheduledNotification& notification)
 {
+#if WORDS_WITH_DBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         if (!loggedMissingBus_) {
@@ -156,4 +150,11 @@ void DesktopNotificationService::ShowOverDBus(const ScheduledNotification& notif
          << int(-1);
     // Fire and forget; a missing service answers with an error that nobody waits for.
     bus.call(call, QDBus::NoBlock);
+#else
+    Q_UNUSED(notification);
+    if (!loggedMissingBus_) {
+        loggedMissingBus_ = true;
+        qInfo() << "notifications: built without D-Bus; reminder not shown";
+    }
+#endif
 }

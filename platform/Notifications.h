@@ -20,6 +20,11 @@ struct ScheduledNotification {
     QString largeIcon;
     QString data;
     QDateTime due;            // next time it shows
+
+    // Delays below zero count as zero; due is now plus the delay.
+    static ScheduledNotification Make(int id, const QString& title, const QString& text, qint64 delaySeconds,
+                                      const QString& smallIcon, const QString& largeIcon, const QString& data,
+                                      qint64 repeatSeconds);
 };
 
 // Local reminder notifications.
@@ -36,28 +41,10 @@ public:
     virtual QList<ScheduledNotification> Scheduled() const = 0;
 };
 
-// Test double: keeps what was scheduled; nothing ever shows.
-class FakeNotificationService : public NotificationService {
-public:
-    void Initialize() override { ++initializations_; }
-    void Schedule(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
-                  const QString& largeIcon, const QString& data) override;
-    void ScheduleRepeating(const QString& title, const QString& text, qint64 delaySeconds, const QString& smallIcon,
-                           const QString& largeIcon, const QString& data, qint64 repeatSeconds) override;
-    void CancelAll() override { scheduled_.clear(); ++cancels_; }
-    QList<ScheduledNotification> Scheduled() const override { return scheduled_; }
-    int Initializations() const { return initializations_; }
-    int Cancels() const { return cancels_; }
-
-private:
-    QList<ScheduledNotification> scheduled_;
-    int nextId_ = 1;
-    int initializations_ = 0;
-    int cancels_ = 0;
-};
 
 // Desktop: timers while the app runs; a due notification shows on the freedesktop notification
-// service over D-Bus. Without a session bus or the service it logs once and goes on.
+// service over D-Bus. Without a session bus or the service (or in a build without Qt D-Bus) it
+// logs once and goes on.
 class DesktopNotificationService : public QObject, public NotificationService {
     Q_OBJECT
 public:

@@ -96,8 +96,9 @@ private:
     struct State {
         int running = 0;
     };
+    // `kept` lives in the coroutine frame until the task is done; it is held, never read.
     template <typename Kept>
-    static QCoro::Task<> KeepAlive(std::shared_ptr<Kept> kept, QCoro::Task<> task)
+    static QCoro::Task<> KeepAlive([[maybe_unused]] std::shared_ptr<Kept> kept, QCoro::Task<> task)
     {
         co_await task;
     }

@@ -1,12 +1,12 @@
 # words_add_translations(<target> [TS_DIR <dir> | TS_FILES <files...>] [OUTPUT_DIR <dir>])
 # Compiles every app_<code>.ts of TS_DIR, or the listed TS_FILES (which the build may make), into
-# OUTPUT_DIR (default: <build>/translations, the folder Localization looks in) with
+# OUTPUT_DIR (default: <build>/share/wordsapp/translations, where the app looks) with
 # lrelease -idbased, before <target> is built.
 #
 # words_add_app_translations(<target> [TS_DIR <dir>] [OUTPUT_DIR <dir>]): the app's interface texts,
 # tools/content/texts/<code>.tsv, written as .ts files into TS_DIR (default: <build>/translations-ts)
 # and compiled the same way.
-set(WORDS_QM_OUTPUT_DIR "${CMAKE_BINARY_DIR}/translations" CACHE INTERNAL "Folder of the compiled .qm files")
+set(WORDS_QM_OUTPUT_DIR "${WORDS_BUILD_DATA_DIR}/translations" CACHE INTERNAL "Folder of the compiled .qm files")
 
 function(words_add_translations target)
   cmake_parse_arguments(ARG "" "TS_DIR;OUTPUT_DIR" "TS_FILES" ${ARGN})

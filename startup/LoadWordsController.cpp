@@ -247,7 +247,10 @@ QCoro::Task<> LoadWordsController::DownloadImagesIE(QString imageFileName)
         ShowOfflineNotice();
         co_return;
     }
-    if (!LocalAssets::SaveImage(result.body, imageFileName))
+    const MediaSaveResult saved = LocalAssets::SaveImage(result.body, imageFileName);
+    if (saved.status == MediaSave::RefusedName)
+        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
+    else if (!saved)
         ShowNoSpaceNotice();
 }
 
@@ -262,7 +265,10 @@ QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QStrin
         ShowOfflineNotice();
         co_return;
     }
-    if (!LocalAssets::SaveAudio(result.body, audioFileName, voiceType))
+    const MediaSaveResult saved = LocalAssets::SaveAudio(result.body, audioFileName, voiceType);
+    if (saved.status == MediaSave::RefusedName)
+        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
+    else if (!saved)
         ShowNoSpaceNotice();
 }
 

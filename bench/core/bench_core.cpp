@@ -8,6 +8,7 @@
 #include "RecordsJson.h"
 #include "Vocabulary.h"
 #include "Words.h"
+#include "../LearnerWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,14 +74,7 @@ void SetUpLearner()
     BuiltInResources::SetRoot(resources().path());
     Player::SetStore(&store());
     Player::profile = Profile();
-    auto& list = Player::profile.userWords.list;
-    for (int k = 0; k < 10000; ++k) {
-        LessonWord w(k);
-        w.n = k >= 9980 ? 1 : 0;
-        w.r = (k % 17) - 4;
-        w.d = k % 50 == 0 ? 1 : 0;
-        list.push_back(w);
-    }
+    FillLearnerWords(Player::profile, 10000);
     Dictionary mine;
     for (int k = 0; k < 60; ++k)
         mine.wordIds.push_back(k * 13);

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # Builds the word server's media folder: pictures, thumbnails and every voice's pronunciations.
-#   build-media.sh [MEDIA_DIR]       (or WORDS_MEDIA_DIR; default <repo>/var/media)
+#   build-media.sh [--emoji DIR] [MEDIA_DIR]   (MEDIA_DIR or WORDS_MEDIA_DIR; default <repo>/var/media)
+#   --emoji DIR        a folder of twemoji SVGs named by code point (1f34e.svg); the same as
+#                      WORDS_TWEMOJI_DIR. Without either, @twemoji/svg is installed into the npm
+#                      cache folder (WORDS_NPM_CACHE, default ~/.cache/words-npm).
 # Inputs, overridable for tests:
 #   WORDS_VOCABULARY   the vocabulary JSON   (Resources/Vocabulary/en/en_vocabulary)
 #   WORDS_PICTURES     id, emoji, theme_emoji, theme_colour table (tools/content/pictures.tsv)
-#   WORDS_TWEMOJI_DIR  a folder of twemoji SVGs; otherwise @twemoji/svg is installed into
-#                      the npm cache folder (WORDS_NPM_CACHE, default ~/.cache/words-npm)
 #   WORDS_ICONS_DIR    a folder holding @iconify-json/<set>/icons.json for the SET:NAME pictures;
-#                      otherwise the sets the pictures name are installed into the npm cache folder
+#                      otherwise the sets these words' pictures use are installed into the npm
+#                      cache folder, unless the emoji folder is given: then icon pictures take
+#                      their theme picture and nothing is fetched
 #   WORDS_MEDIA_JOBS   parallel workers (nproc)
 # Reusable: a file is rebuilt only when it is missing or its inputs changed, and a run whose
 # inputs match the last complete run stops at once.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --emoji) [ $# -ge 2 ] || { echo "build-media: --emoji needs a folder" >&2; exit 2; }
+             WORDS_TWEMOJI_DIR=$2; shift 2 ;;
+    --emoji=*) WORDS_TWEMOJI_DIR=${1#--emoji=}; shift ;;
+    -*) echo "build-media: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 media="${1:-${WORDS_MEDIA_DIR:-$root/var/media}}"
 vocabulary="${WORDS_VOCABULARY:-$root/Resources/Vocabulary/en/en_vocabulary}"
 pictures="${WORDS_PICTURES:-$root/tools/content/pictures.tsv}"
@@ -29,7 +41,10 @@ done
 mkdir -p "$media"
 media="$(cd "$media" && pwd)"
 
-if [ -z "${WORDS_TWEMOJI_DIR:-}" ]; then
+given_emoji="${WORDS_TWEMOJI_DIR:-}"
+if [ -n "${WORDS_TWEMOJI_DIR:-}" ]; then
+  [ -f "$WORDS_TWEMOJI_DIR/2b50.svg" ] || { echo "build-media: no twemoji SVGs in $WORDS_TWEMOJI_DIR (2b50.svg, the fallback star, is missing)" >&2; exit 1; }
+else
   cache="${WORDS_NPM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/words-npm}"
   WORDS_TWEMOJI_DIR="$cache/node_modules/@twemoji/svg"
   if [ ! -f "$WORDS_TWEMOJI_DIR/1f34e.svg" ]; then
@@ -38,9 +53,9 @@ if [ -z "${WORDS_TWEMOJI_DIR:-}" ]; then
     npm install --no-save --no-audit --no-fund --no-package-lock --prefix "$cache" \
       "@twemoji/svg@$twemoji_version" >/dev/null
   fi
+  [ -f "$WORDS_TWEMOJI_DIR/1f34e.svg" ] || { echo "build-media: no twemoji SVGs in $WORDS_TWEMOJI_DIR" >&2; exit 1; }
+  cp "$here/TWEMOJI-LICENSE.txt" "$WORDS_TWEMOJI_DIR/../TWEMOJI-LICENSE.txt" 2>/dev/null || true
 fi
-[ -f "$WORDS_TWEMOJI_DIR/1f34e.svg" ] || { echo "build-media: no twemoji SVGs in $WORDS_TWEMOJI_DIR" >&2; exit 1; }
-
 # Only the icon sets that the pictures of these words use are needed.
 needed_sets=()
 if [ -f "$pictures" ]; then
@@ -49,7 +64,11 @@ if [ -f "$pictures" ]; then
     needed_sets+=("$set")
   done < <(python3 "$here/build_media.py" sets "$vocabulary" "$pictures")
 fi
-if [ -z "${WORDS_ICONS_DIR:-}" ]; then
+if [ -z "${WORDS_ICONS_DIR:-}" ] && [ -n "$given_emoji" ]; then
+  # a build from given picture folders fetches nothing: icon pictures take their theme picture
+  WORDS_ICONS_DIR=-
+  needed_sets=()
+elif [ -z "${WORDS_ICONS_DIR:-}" ]; then
   cache="${WORDS_NPM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/words-npm}"
   WORDS_ICONS_DIR="$cache/icons/node_modules"
   missing=()
@@ -71,12 +90,11 @@ for set in "${needed_sets[@]}"; do
   [ -f "$WORDS_ICONS_DIR/@iconify-json/$set/icons.json" ] \
     || { echo "build-media: no icon set $set in $WORDS_ICONS_DIR" >&2; exit 1; }
 done
-cp "$here/TWEMOJI-LICENSE.txt" "$WORDS_TWEMOJI_DIR/../TWEMOJI-LICENSE.txt" 2>/dev/null || true
 cp "$here/TWEMOJI-LICENSE.txt" "$media/TWEMOJI-LICENSE.txt"
 cp "$here/ICONS-LICENSE.txt" "$media/ICONS-LICENSE.txt"
 
 stamp="$( { cat "$vocabulary"; cat "$pictures" 2>/dev/null; cat "$here"/*.sh "$here"/*.py; \
-            echo "$twemoji_version ${icon_versions[*]}"; } | sha256sum | cut -d' ' -f1)"
+            echo "$twemoji_version $WORDS_TWEMOJI_DIR ${icon_versions[*]} $WORDS_ICONS_DIR"; } | sha256sum | cut -d' ' -f1)"
 if [ -f "$media/.build-stamp" ] && [ "$(cat "$media/.build-stamp")" = "$stamp" ]; then
   echo "build-media: $media is up to date"
   exit 0

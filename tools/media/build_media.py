@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plans and finishes a media build for the word server (run through build-media.sh).
 
-  build_media.py plan   MEDIA VOCABULARY PICTURES_TSV TWEMOJI_DIR ICONS_DIR WORKDIR
+  build_media.py plan   MEDIA VOCABULARY PICTURES_TSV TWEMOJI_DIR ICONS_DIR WORKDIR  (ICONS_DIR - : none)
       writes WORKDIR/speak.tasks and WORKDIR/paint.tasks (NUL-separated arguments for the
       workers) for every file that is missing or whose inputs changed since it was built.
       A picture is an emoji (a Twemoji SVG), SET:NAME (an icon of an Iconify JSON set in
@@ -94,6 +94,8 @@ class IconSets:
 
     def load(self, name):
         if name not in self.sets:
+            if self.icons_dir == '-':  # no icon sets: the word takes its theme picture
+                return None
             path = os.path.join(self.icons_dir, '@iconify-json', name, 'icons.json')
             try:
                 self.sets[name] = json.load(open(path, encoding='utf-8'))
@@ -107,6 +109,8 @@ class IconSets:
         if prefix not in ICON_SETS or not re.fullmatch(r'[a-z0-9]+(-[a-z0-9]+)*', name):
             fail('unknown picture %r' % picture)
         data = self.load(prefix)
+        if data is None:
+            return None
         seen = set()
         while name not in data.get('icons', {}) and name in data.get('aliases', {}) and name not in seen:
             seen.add(name)
@@ -193,10 +197,12 @@ def picture_plan(twemoji, icons, row):
         if not hex_colour:
             fail('bad swatch %r' % picture)
         return swatch_svg(hex_colour, os.path.join(icons.out_dir, 'swatch')), mix(base, 0.96), mix(base, 0.78)
+    svg = None
     if ':' in picture:  # an icon, drawn in a deep shade of its theme
-        return icons.svg(picture, mix_dark(base, 0.55)), mix(base, 0.96), mix(base, 0.78)
-    svg = find_svg(twemoji, picture)
-    if svg:  # the word's own emoji on a soft tint of its theme
+        svg = icons.svg(picture, mix_dark(base, 0.55))
+    else:
+        svg = find_svg(twemoji, picture)
+    if svg:  # the word's own picture on a soft tint of its theme
         return svg, mix(base, 0.96), mix(base, 0.78)
     svg = find_svg(twemoji, theme_emoji) or find_svg(twemoji, FALLBACK_EMOJI)
     if not svg:

@@ -40,7 +40,10 @@ ServerProcess::ServerProcess(std::vector<std::string> args)
     const int errFd = mkstemp(errTmpl);
     errFile_ = errTmpl;
 
-    std::vector<std::string> argv{WORDSERVER_BIN, "--port", "0"};
+    const char *bin = std::getenv("WORDSERVER_BIN");
+    if (!bin || !*bin)
+        throw std::runtime_error("WORDSERVER_BIN names the wordserver program (ctest sets it)");
+    std::vector<std::string> argv{bin, "--port", "0"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char *> cargs;
     for (auto &a : argv)

@@ -3,6 +3,7 @@
 // offline notice with its retry, the no-space notice, and the system languages that give English.
 
 #include "AppServices.h"
+#include "BuiltInResources.h"
 #include "CoreState.h"
 #include "LocalAssets.h"
 #include "Player.h"
@@ -12,6 +13,7 @@
 #include "TimeFormat.h"
 #include "Vocabulary.h"
 #include "Words.h"
+#include "platform/AppPaths.h"
 #include "platform/Localization.h"
 #include "platform/QmlRegistration.h"
 #include "platform/Services.h"
@@ -42,7 +44,17 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
-QString Repo() { return QStringLiteral(WORDS_SOURCE_DIR); }
+// Paths from the environment ctest sets: the source tree (tools and fixtures), the word server
+// program and the screenshot folder.
+QString RequiredEnv(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        qFatal("%s is not set (ctest sets it)", name);
+    return value;
+}
+QString Repo() { return RequiredEnv("WORDS_SOURCE_TREE"); }
+QString ScreenshotFolder() { return RequiredEnv("WORDS_SCREENSHOTS"); }
 
 // The word server as a child process, on a fixed port once it has one.
 class ServerProcess {
@@ -52,7 +64,7 @@ public:
 
     bool Start()
     {
-        m_process.setProgram(QStringLiteral(WORDSERVER_PATH));
+        m_process.setProgram(RequiredEnv("WORDSERVER_BIN"));
         m_process.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                                 QString::number(m_port), QStringLiteral("--cert"), m_tls + QStringLiteral("/server.pem"),
                                 QStringLiteral("--key"), m_tls + QStringLiteral("/server.key"), QStringLiteral("--data"),
@@ -176,8 +188,8 @@ private:
     void Shot(const QString& name)
     {
         QTest::qWait(60);
-        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-        Window()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name));
+        QDir().mkpath(ScreenshotFolder());
+        Window()->grabWindow().save(ScreenshotFolder() + QStringLiteral("/%1.png").arg(name));
     }
 
     // Starts the app from its splash, as a new process would: the profile is read from the store.
@@ -212,7 +224,7 @@ private:
         return ids;
     }
 
-    // Builds the server's media for the given words with the media tool.
+    // Builds the server's media for the given words with the media tool and the committed emoji.
     bool BuildMedia(const std::vector<int>& ids, const QString& media)
     {
         QFile source(Repo() + QStringLiteral("/Resources/Vocabulary/en/en_vocabulary"));
@@ -233,7 +245,8 @@ private:
         out.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("WORDS_VOCABULARY"), path);
-        return Run(QStringLiteral("bash"), {Repo() + QStringLiteral("/tools/media/build-media.sh"), media}, env);
+        return Run(QStringLiteral("bash"), {Repo() + QStringLiteral("/tools/media/build-media.sh"), QStringLiteral("--emoji"),
+                                            Repo() + QStringLiteral("/tools/media/fixture/emoji"), media}, env);
     }
 
     // Intro pages -> language list -> the native language row.
@@ -307,11 +320,13 @@ private slots:
         Tween::SetDurationScale(0.1);
 
         // Media of the first words of every level the test below can reach.
+        BuiltInResources::SetRoot(AppPaths::ResourcesRoot());
         std::vector<int> ids;
         for (const char* level : {"A1", "A2", "B1", "B2"}) {
             for (int id : FirstWordsOf(QString::fromLatin1(level)))
                 ids.push_back(id);
         }
+        QVERIFY(!ids.empty());
         QVERIFY(BuildMedia(ids, media));
 
         m_server = std::make_unique<ServerProcess>(m_work.filePath(QStringLiteral("server")), media, tls);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts the app offscreen on an empty data folder, waits for the splash to hand over to
-# "Intro", and keeps a screenshot of both scenes in the build folder.
+# "Intro", and keeps a screenshot of both scenes in the build folder. Its caches stay in the
+# temporary folder, apart from other runs of the app.
 set -euo pipefail
 app=$1
 shots=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 rm -rf "$shots"
-out=$(WORDS_DATA_DIR="$data" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+out=$(WORDS_DATA_DIR="$data" XDG_CACHE_HOME="$data/cache" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
       WORDS_PROBE=Preload,Intro WORDS_PROBE_SHOTS="$shots" timeout 60 "$app" 2>&1) || {
   echo "$out"; echo "the app did not reach Intro"; exit 1; }
 echo "$out" | grep '^scene '

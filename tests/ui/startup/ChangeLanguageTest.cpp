@@ -11,6 +11,7 @@
 #include "TempoChanger.h"
 #include "Vocabulary.h"
 #include "platform/AudioOutput.h"
+#include "platform/FakeAudioOutput.h"
 #include "platform/Localization.h"
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"

@@ -26,7 +26,9 @@
 #include "Vocabulary.h"
 #include "Words.h"
 #include "platform/AudioOutput.h"
+#include "platform/FakeAudioOutput.h"
 #include "platform/FakeHttpClient.h"
+#include "platform/FakeNotificationService.h"
 #include "platform/Notifications.h"
 #include "platform/Services.h"
 #include "platform/TaskScope.h"
@@ -41,11 +43,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QProcess>
 #include <unistd.h>
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -718,6 +722,79 @@ private slots:
         QVERIFY(!home.isVisible());
     }
 
+    // The exercise list was open before midnight, all done; its countdown passes the day
+    // boundary and asks the loader to run the new day.
+    void reRunFromTheExerciseListAcrossMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QDateTime>("afterMidnight"); // UTC
+        QTest::newRow("plain midnight") << QByteArray("Europe/Berlin") << QDate(2024, 3, 1)
+                                        << QDateTime(QDate(2024, 3, 1), QTime(23, 0, 5), Qt::UTC);
+        QTest::newRow("clocks jump from 00:00 to 01:00") << QByteArray("America/Santiago") << QDate(2024, 9, 7)
+                                                         << QDateTime(QDate(2024, 9, 8), QTime(4, 0, 5), Qt::UTC);
+        QTest::newRow("00:00 to 01:00 comes twice") << QByteArray("America/Havana") << QDate(2024, 11, 2)
+                                                    << QDateTime(QDate(2024, 11, 3), QTime(4, 0, 5), Qt::UTC);
+    }
+    void reRunFromTheExerciseListAcrossMidnight()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QDateTime, afterMidnight);
+        const QByteArray oldZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", oldZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        // A learner whose new-word quota is used up: the new day needs no download.
+        UseVocabulary(20, [](int) { return QStringLiteral("A1"); });
+        Player::profile.gameSettings.levelData.wordAmountA1 = 100;
+        Player::profile.gameSettings.levelData.wordAmountA2 = 0;
+        Player::profile.gameSettings.levelData.wordAmountB1 = 0;
+        for (int k = 0; k < 10; ++k)
+            Player::profile.userWords.list.push_back(LessonWord(k));
+        SetNow(QDateTime(day, QTime(10, 0), Qt::LocalTime));
+        Player::SetGameFirstLaunchDate();
+        Player::UpdateApplicationTomorrow(); // the day's load ran this morning
+        SetNow(QDateTime(day, QTime(23, 59, 30), Qt::LocalTime));
+        QVERIFY(!Words::isNewDay());
+
+        QQuickItem panel, home, promo, exercises;
+        panel.setVisible(false);
+        home.setVisible(false);
+        promo.setVisible(false);
+        exercises.setVisible(false);
+        LoadWordsController loader;
+        loader.SetPanel(&panel);
+        loader.home = &home;
+        loader.promo = &promo;
+        loader.exercises = &exercises;
+        SetNow(afterMidnight.toLocalTime());
+        QVERIFY(Words::isNewDay());
+        Breadcrumbs::ResetForTests();
+        loader.LoadWordsByExercises();
+        QCOMPARE(Breadcrumbs::Lines().count(QStringLiteral("libc 11")), 1); // the new day, once
+        QVERIFY(exercises.isVisible());
+        QVERIFY(panel.isVisible());
+        QVERIFY(!home.isVisible());
+        const QDate newDay = day.addDays(1);
+        QCOMPARE(Player::profile.userStats.goalStats.back().date, TimeFormat::FormatDate(newDay));
+        QCOMPARE(store.GetString(PrefKeys::ApplicationTomorrow, QString()), TimeFormat::FormatDayStart(newDay.addDays(1)));
+        QVERIFY(!Words::isNewDay());
+
+        // A second re-run an hour later finds the same day.
+        SetNow(afterMidnight.addSecs(3600).toLocalTime());
+        loader.LoadWordsByExercises();
+        QCOMPARE(Breadcrumbs::Lines().count(QStringLiteral("libc 11")), 1);
+        QVERIFY(exercises.isVisible());
+    }
+
     // ---- media download ----
     void mixedVoiceFoldersAndCachedFiles()
     {
@@ -769,10 +846,26 @@ private slots:
         QVERIFY(!Player::GetDailyExercises().exerciseList.empty() || Words::dailyExercises().exerciseList.size() >= 0);
     }
 
+    void badBodiesCountAsFailedRequests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        // Real files, long enough that what is left still decodes.
+        QFile picture(QStringLiteral(WORDS_REPO_RESOURCES "/Textures/0.jpg"));
+        QFile sound(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/GB_MALE/24-1.ogg"));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = picture.readAll(), ogg = sound.readAll();
+        QTest::newRow("not a picture") << QStringLiteral("/pics/2.jpg") << QByteArray("<html>not found</html>");
+        QTest::newRow("picture cut at 50%") << QStringLiteral("/pics/2.jpg") << jpeg.left(jpeg.size() / 2);
+        QTest::newRow("sound cut at 50%") << QStringLiteral("/en/audio/GB_MALE/2-0.ogg") << ogg.left(ogg.size() / 2);
+    }
     void badBodiesCountAsFailedRequests()
     {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
         UseVocabulary(10, [](int k) { return k == 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
-        http.ScriptOk(QUrl(Words::domain + QStringLiteral("/pics/2.jpg")), "<html>not found</html>");
+        http.ScriptOk(QUrl(Words::domain + path), body);
         ServeMedia(10);
         QQuickItem noticePanel;
         noticePanel.setVisible(false);
@@ -785,7 +878,38 @@ private slots:
         QTRY_VERIFY(!loader.IsDownloading());
         QVERIFY(noticePanel.isVisible());
         QVERIFY(loader.isOfflineError);
-        QVERIFY(!LocalAssets::IsImageFileExists(QStringLiteral("2")));
+        const bool cached = path.startsWith(QStringLiteral("/pics/"))
+            ? LocalAssets::IsImageFileExists(QStringLiteral("2"))
+            : LocalAssets::IsAudioFileExists(QStringLiteral("2-0"), QStringLiteral("GB_MALE"));
+        QVERIFY(!cached);
+        QVERIFY(Player::profile.userWords.list.empty());
+    }
+
+    // The cache refuses the voice folder's name: a failed request, not a full device
+    // (whose retry could never succeed).
+    void refusedMediaNameCountsAsAFailedRequest()
+    {
+        UseVocabulary(10, [](int k) { return k == 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
+        Player::profile.gameSettings.gamePronunciation = QStringLiteral("DE");
+        http.ScriptOk(QUrl(Words::domain + QStringLiteral("/pics/2.jpg")), Jpeg());
+        for (const char* name : {"2", "2-0", "2-1"})
+            http.ScriptOk(QUrl(Words::domain + QStringLiteral("/en/audio/DE_MALE/%1.ogg").arg(QLatin1String(name))), Ogg());
+        QQuickItem offlinePanel, noSpacePanel;
+        offlinePanel.setVisible(false);
+        noSpacePanel.setVisible(false);
+        OfflineNoticeController offline;
+        offline.SetPanel(&offlinePanel);
+        NoSpaceNoticeController noSpace;
+        noSpace.SetPanel(&noSpacePanel);
+        LoadWordsController loader;
+        loader.offlineNotice = &offline;
+        loader.noSpaceNotice = &noSpace;
+        loader.newWordDownloadListByLvl = {{QStringLiteral("A1"), 1}};
+        loader.DownloadWords();
+        QTRY_VERIFY(!loader.IsDownloading());
+        QVERIFY(offlinePanel.isVisible());
+        QVERIFY(loader.isOfflineError);
+        QVERIFY(!noSpacePanel.isVisible());
         QVERIFY(Player::profile.userWords.list.empty());
     }
 

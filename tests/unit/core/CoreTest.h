@@ -37,7 +37,9 @@ protected:
     {
         CoreState::ResetForTests();
         SetNow(At(2024, 3, 1, 10, 0, 0));
-        BuiltInResources::SetRoot(QStringLiteral(CORE_FIXTURES_DIR));
+        const QString fixtures = qEnvironmentVariable("CORE_FIXTURES_DIR");
+        ASSERT_FALSE(fixtures.isEmpty()) << "CORE_FIXTURES_DIR names tests/unit/core/fixtures (ctest sets it)";
+        BuiltInResources::SetRoot(fixtures);
         ASSERT_TRUE(media.isValid());
         LocalAssets::SetRoot(media.path());
         Player::SetStore(&store);

@@ -38,8 +38,9 @@ TEST_F(CatalogueTest, Invariants)
         }
         total += d.wordIds.size();
         auto [it, fresh] = categoryText.emplace(d.categoryId, d.category);
-        if (!fresh)
+        if (!fresh) {
             EXPECT_EQ(it->second, d.category) << d.id;
+        }
         EXPECT_TRUE(titles.insert(d.title).second) << d.title;
     }
     EXPECT_EQ(total, 2795u);

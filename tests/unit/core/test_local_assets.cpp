@@ -1,5 +1,38 @@
 #include "CoreTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+// While it lives, a write past `bytes` into any file fails as on a full disk (EFBIG), even for
+// root, whom read-only folders do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        active_ = getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        active_ = active_ && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+} // namespace
+
 class LocalAssetsTest : public CoreTest {
 protected:
     QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot); }
@@ -51,6 +84,26 @@ TEST_F(LocalAssetsTest, RefusedNamesAndFolders)
     EXPECT_FALSE(QFileInfo::exists(media.path() + "/Assets/Resources/x"));
 }
 
+// A name outside the media naming is told apart from a write that failed: only the
+// latter can be a full device.
+TEST_F(LocalAssetsTest, ARefusedNameIsToldFromAFailedWrite)
+{
+    EXPECT_EQ(LocalAssets::SaveImage("x", "1").status, MediaSave::Saved);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1-0", "GB_MALE").status, MediaSave::Saved);
+    EXPECT_EQ(LocalAssets::SaveImage("x", "../1").status, MediaSave::RefusedName);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1-2", "GB_MALE").status, MediaSave::RefusedName);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1", "DE_MALE").status, MediaSave::RefusedName);
+
+    QFile blocker(media.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LocalAssets::SetRoot(media.path() + "/blocker/data");
+    EXPECT_EQ(LocalAssets::SaveImage("x", "1").status, MediaSave::WriteFailed);
+    EXPECT_EQ(LocalAssets::SaveAudio("x", "1", "GB_MALE").status, MediaSave::WriteFailed);
+    // A refused name stays refused wherever the cache is.
+    EXPECT_EQ(LocalAssets::SaveImage("x", "a").status, MediaSave::RefusedName);
+}
+
 TEST_F(LocalAssetsTest, FolderThatRefusesWritesAnswersFalse)
 {
     // The cache root sits below a plain file, so no folder can be made there.
@@ -63,12 +116,28 @@ TEST_F(LocalAssetsTest, FolderThatRefusesWritesAnswersFalse)
     EXPECT_FALSE(LocalAssets::LoadImage("1").has_value());
 }
 
-TEST_F(LocalAssetsTest, FailedReplaceLeavesNoPartialFile)
+TEST_F(LocalAssetsTest, FolderWhereTheFileGoesIsRefused)
 {
-    // A folder stands where the file should go: the rename over it fails.
     ASSERT_TRUE(QDir().mkpath(media.path() + "/Assets/Resources/Imagesen/7"));
     EXPECT_FALSE(LocalAssets::SaveImage("bytes", "7"));
     EXPECT_EQ(FilesIn(media.path() + "/Assets/Resources/Imagesen"), QStringList{"7"});
     EXPECT_FALSE(LocalAssets::IsImageFileExists("7"));
     EXPECT_FALSE(LocalAssets::LoadImage("7").has_value());
+}
+
+TEST_F(LocalAssetsTest, FailedReplaceLeavesNoPartialFile)
+{
+    // The disk fills while a picture is stored: the bytes sit in the file's buffer until the
+    // commit, which fails. The old picture stays whole, a new one never appears, and no
+    // temporary file is left behind.
+    ASSERT_TRUE(LocalAssets::SaveImage("old picture", "7"));
+    {
+        FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(LocalAssets::SaveImage(QByteArray(8000, 'x'), "7"));
+        EXPECT_FALSE(LocalAssets::SaveImage(QByteArray(8000, 'x'), "8"));
+    }
+    EXPECT_EQ(LocalAssets::LoadImage("7").value_or(""), "old picture");
+    EXPECT_FALSE(LocalAssets::IsImageFileExists("8"));
+    EXPECT_EQ(FilesIn(media.path() + "/Assets/Resources/Imagesen"), QStringList{"7"});
 }

@@ -84,9 +84,14 @@ TEST_F(HeartsLevelsTest, AdOfferAboveSeventy)
     }
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 99);
+    // Without a replacement the platform's random source draws: over 500 draws both answers come
+    // (about 1e-74 the chance that none offers, 1e-269 that all do).
     Hearts::ResetForTests();
-    for (int k = 0; k < 50; ++k)
-        (void)Hearts::isWatchAdOfferTime(); // the platform draw works without a replacement
+    int offers = 0;
+    for (int k = 0; k < 500; ++k)
+        offers += Hearts::isWatchAdOfferTime() ? 1 : 0;
+    EXPECT_GT(offers, 0);
+    EXPECT_LT(offers, 500);
 }
 
 TEST_F(HeartsLevelsTest, UnlimitedModeFollowsTheSetting)

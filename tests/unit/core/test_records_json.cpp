@@ -113,7 +113,7 @@ TEST_F(RecordsJsonTest, MaxAmountStaysWhateverTheListHolds)
     EXPECT_NE(RecordsJson::ProfileToText(p).indexOf(R"("maxAmount":99})"), -1);
 }
 
-TEST_F(RecordsJsonTest, LenientReading)
+TEST_F(RecordsJsonTest, AbsentKeysTakeTheirDefaults)
 {
     const Profile fresh;
     struct Case {
@@ -124,15 +124,11 @@ TEST_F(RecordsJsonTest, LenientReading)
         {"empty object", "{}", [](Profile&) {}},
         {"unknown keys ignored", R"({"zzz":1,"gameSettings":{"hearts":2,"other":[1]}})",
          [](Profile& p) { p.gameSettings.hearts = 2; }},
-        {"string for int", R"({"gameSettings":{"hearts":"3"}})", [](Profile&) {}},
-        {"fraction for int", R"({"gameSettings":{"hearts":2.5,"crowns":4.0}})",
+        {"whole number written with a fraction", R"({"gameSettings":{"crowns":4.0}})",
          [](Profile& p) { p.gameSettings.crowns = 4; }},
-        {"number for bool", R"({"gameSettings":{"isUnlimitedMode":0,"isFirstMistake":false}})",
-         [](Profile& p) { p.gameSettings.isFirstMistake = false; }},
-        {"array for record", R"({"gameSettings":{"levelData":[],"newWords":{"frequency":5}}})",
+        {"record without some keys", R"({"gameSettings":{"newWords":{"frequency":5}}})",
          [](Profile& p) { p.gameSettings.newWords.frequency = 5; }},
-        {"words: bad entries left out",
-         R"({"userWords":{"list":[{"i":3,"r":-2},{"d":1},"x",{"i":4,"n":0,"d":"1"},{"i":"7"}]}})",
+        {"word without its id left out", R"({"userWords":{"list":[{"i":3,"r":-2},{"d":1},{"i":4,"n":0}]}})",
          [](Profile& p) {
              LessonWord a(3);
              a.r = -2;
@@ -140,15 +136,13 @@ TEST_F(RecordsJsonTest, LenientReading)
              b.n = 0;
              p.userWords.list = {a, b};
          }},
-        {"friend list numbers only", R"({"friendList":[1,"a",2]})", [](Profile& p) { p.friendList = {1, 2}; }},
         {"absent stats keep the new rows", R"({"userStats":{}})", [](Profile&) {}},
-        {"null values", R"({"gameSettings":{"gameVoice":null,"mistakes":null}})", [](Profile&) {}},
-        {"huge number", R"({"xp":1e20})", [](Profile&) {}},
-        {"escapes", R"({"name":"a\"b\\c\/d\u00e9\ud83d\ude00\n","email":"\ud800x"})",
-         [](Profile& p) {
-             p.name = QString::fromUtf8("a\"b\\c/d\xc3\xa9\xf0\x9f\x98\x80\n");
-             p.email = QString::fromUtf8("\xef\xbf\xbdx");
+        {"int limits", R"({"xp":2147483647,"streak":-2147483648})", [](Profile& p) {
+             p.xp = 2147483647;
+             p.streak = -2147483647 - 1;
          }},
+        {"escapes", R"({"name":"a\"b\\c\/d\u00e9\ud83d\ude00\n\t\b\f\r"})",
+         [](Profile& p) { p.name = QString::fromUtf8("a\"b\\c/d\xc3\xa9\xf0\x9f\x98\x80\n\t\b\f\r"); }},
         {"whitespace", " {\n\t\"xp\" : 12 ,\r\n \"streak\":-3 } ", [](Profile& p) {
              p.xp = 12;
              p.streak = -3;
@@ -169,6 +163,96 @@ TEST_F(RecordsJsonTest, DamagedTextsAreRefused)
                              "{\"a\" 1}", "{\"a\":1,}", "{\"a\":\"\\q\"}", "{\"a\":-}", "{\"a\":1.}", R"({"gameSettings":3})", R"({"name":5})",
                              R"({"userWords":[]})", R"({"friendList":{}})", R"({"id":"7"})"})
         EXPECT_FALSE(RecordsJson::ProfileFromText(QString::fromUtf8(text)).has_value()) << text;
+}
+
+// A present value of the wrong kind, at any depth, makes the stored record damaged.
+TEST_F(RecordsJsonTest, WrongTypesAnywhereAreDamaged)
+{
+    struct Case {
+        const char* name;
+        const char* json;
+    } cases[] = {
+        {"string for the word list", R"({"userWords":{"list":"lost"}})"},
+        {"fraction for the id", R"({"id":1.5,"email":"abc"})"},
+        {"string for int", R"({"gameSettings":{"hearts":"3"}})"},
+        {"fraction for int", R"({"gameSettings":{"hearts":2.5}})"},
+        {"number for bool", R"({"gameSettings":{"isUnlimitedMode":0}})"},
+        {"array for record", R"({"gameSettings":{"levelData":[]}})"},
+        {"number for string", R"({"gameSettings":{"levelData":{"level":1}}})"},
+        {"null for string", R"({"gameSettings":{"gameVoice":null}})"},
+        {"null for record", R"({"gameSettings":{"mistakes":null}})"},
+        {"string for a word", R"({"userWords":{"list":[{"i":3},"x"]}})"},
+        {"string for a word's id", R"({"userWords":{"list":[{"i":"7"}]}})"},
+        {"string for a word's flag", R"({"userWords":{"list":[{"i":4,"d":"1"}]}})"},
+        {"string in the friend list", R"({"friendList":[1,"a",2]})"},
+        {"string for a mistake's word", R"({"gameSettings":{"mistakes":{"list":[{"wordId":"1","questionMode":1}]}}})"},
+        {"number for a row's date", R"({"userStats":{"dailyStats":[{"date":5,"repeats":1}]}})"},
+        {"string for a score", R"({"gameSettings":{"premiumTest":{"highScore":"4.5"}}})"},
+        {"object for a statistics list", R"({"userStats":{"goalStats":{}}})"},
+        {"string in a dictionary's words", R"({"userDictionaries":{"list":[{"wordIds":["a"],"name":"x","id":0}]}})"},
+        {"number for a dictionary", R"({"userDictionaries":{"list":[1]}})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(RecordsJson::ProfileFromText(QString::fromUtf8(c.json)).has_value()) << c.name;
+
+    for (const char* exercises : {R"({"exerciseList":[{"wordList":"x"}]})", R"({"exerciseList":[{"isFinished":1}]})",
+                                  R"({"exerciseList":[{"title":["New words"]}]})", R"({"exerciseList":[3]})",
+                                  R"({"exerciseList":[{"wordList":[{"i":1,"r":true}]}]})"})
+        EXPECT_FALSE(RecordsJson::ExercisesFromText(QString::fromUtf8(exercises)).has_value()) << exercises;
+}
+
+// Bytes as the store may hold them after a crash, a bad disk or a foreign writer.
+TEST_F(RecordsJsonTest, DamagedInputIsRefused)
+{
+    // The deepest record of a profile (a dictionary's word ids, a statistics row) reads.
+    Profile full;
+    full.id = 12;
+    full.email = "abcdefghijklmnopqrstuvwxyzabcdef";
+    for (int k = 0; k < 40; ++k)
+        full.userWords.list.push_back(LessonWord(k));
+    full.userDictionaries.list.push_back(Dictionary{{5, 0}, "Mine", 0, -1});
+    const QByteArray text = RecordsJson::ProfileToText(full).toUtf8();
+    ASSERT_EQ(RecordsJson::ProfileFromUtf8(text), full);
+    auto nested = [](int depth) {
+        return QByteArray::fromStdString("{\"extra\":" + std::string(size_t(depth), '[') + std::string(size_t(depth), ']') + "}");
+    };
+
+    struct Case {
+        const char* kind;
+        QByteArray bytes;
+    } cases[] = {
+        {"truncated to one byte", text.left(1)},
+        {"truncated in the id", text.left(7)},
+        {"truncated inside a string", text.left(text.indexOf("abcdef") + 3)},
+        {"truncated at 50%", text.left(text.size() / 2)},
+        {"truncated at 90%", text.left(text.size() * 9 / 10)},
+        {"last byte missing", text.left(text.size() - 1)},
+        {"bad escape", R"({"name":"a\qb"})"},
+        {"short unicode escape", R"({"name":"\u12"})"},
+        {"unicode escape with a non-hex digit", R"({"name":"\u12G4"})"},
+        {"escape cut by the end of the text", R"({"name":"\)"},
+        {"invalid UTF-8 byte", "{\"name\":\"a\xff\"}"},
+        {"UTF-8 sequence cut short", "{\"name\":\"\xc3\"}"},
+        {"overlong UTF-8", "{\"name\":\"\xc0\xaf\"}"},
+        {"UTF-8 encoded surrogate", "{\"name\":\"\xed\xa0\x80\"}"},
+        {"invalid UTF-8 in a key", "{\"na\xffme\":\"a\"}"},
+        {"lone high surrogate", R"({"name":"\ud800"})"},
+        {"high surrogate before a letter", R"({"email":"\ud800x"})"},
+        {"lone low surrogate", R"({"name":"\udc00"})"},
+        {"high surrogate before another escape", R"({"name":"\ud800\u0041"})"},
+        {"int above its range", R"({"id":2147483648})"},
+        {"int below its range", R"({"gameSettings":{"crystals":-2147483649}})"},
+        {"huge int", R"({"xp":1e20})"},
+        {"number beyond 64 bits", R"({"userWords":{"list":[{"i":99999999999999999999}]}})"},
+        {"number beyond a double", R"({"gameSettings":{"premiumTest":{"highScore":1e400}}})"},
+        {"number beyond a float", R"({"gameSettings":{"premiumTest":{"currentScore":1e39}}})"},
+        {"nesting deeper than a profile needs", nested(9)},
+        {"nesting a hundred thousand deep", nested(100000)},
+        {"control character in a string", "{\"name\":\"a\x01\"}"},
+        {"NUL byte after the record", QByteArray("{}\0", 3)},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(RecordsJson::ProfileFromUtf8(c.bytes).has_value()) << c.kind;
 }
 
 TEST_F(RecordsJsonTest, ExercisesRoundTrip)
@@ -213,12 +297,19 @@ TEST_F(ProfileRecoveryTest, SuccessfulLoadKeepsALastGoodCopyOnce)
     EXPECT_EQ(store.writeCount, writes + 1); // unchanged text: no second write
 }
 
-TEST_F(ProfileRecoveryTest, SaveIsOneWrite)
+TEST_F(ProfileRecoveryTest, EverySaveKeepsTheLastGoodCopyCurrent)
 {
-    const int writes = store.writeCount;
+    store.SetString("profile", GoodText("Ann"));
+    Player::profile = Player::GetProfileDataFromLocal();
+    Player::profile.xp = 120; // learned since the start
     Player::SaveProfileDataOnLocal();
-    EXPECT_EQ(store.writeCount, writes + 1);
-    EXPECT_FALSE(store.HasKey("profile_last_good"));
+    const QString saved = store.GetString("profile", "");
+    EXPECT_EQ(store.GetString("profile_last_good", ""), saved);
+    // The next start finds the profile half written: the restore keeps what was learned.
+    store.SetString("profile", saved.left(saved.size() / 2));
+    const Profile p = Player::GetProfileDataFromLocal();
+    EXPECT_EQ(p.name, "Ann");
+    EXPECT_EQ(p.xp, 120);
 }
 
 TEST_F(ProfileRecoveryTest, DamagedProfileIsKeptAsideAndTheLastGoodRestored)
@@ -228,13 +319,15 @@ TEST_F(ProfileRecoveryTest, DamagedProfileIsKeptAsideAndTheLastGoodRestored)
     Player::GetProfileDataFromLocal();
 
     for (const QString& damaged : {good.left(good.size() / 2), QStringLiteral("[]"), QStringLiteral("\x01garbage"),
-                                   QStringLiteral(R"({"userWords":"lost"})")}) {
+                                   QStringLiteral(R"({"userWords":"lost"})"), QStringLiteral(R"({"userWords":{"list":"lost"}})"),
+                                   QStringLiteral(R"({"id":1.5})"), QStringLiteral(R"({"gameSettings":{"hearts":"3"}})")}) {
         store.SetString("profile", damaged);
         Breadcrumbs::ResetForTests();
         const Profile p = Player::GetProfileDataFromLocal();
         EXPECT_EQ(p.name, "Ann") << damaged;
         EXPECT_EQ(store.GetString("profile_damaged", ""), damaged);
         EXPECT_EQ(store.GetString("profile", ""), good);
+        EXPECT_EQ(store.GetString("profile_last_good", ""), good);
         ASSERT_EQ(Breadcrumbs::Lines().size(), 1);
         EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("profile damaged"));
         EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("restored"));
@@ -253,6 +346,63 @@ TEST_F(ProfileRecoveryTest, DamagedProfileWithoutGoodCopyGivesANewProfileAndKeep
 
     store.SetString("profile_last_good", "also broken");
     EXPECT_EQ(Player::GetProfileDataFromLocal(), Profile());
+}
+
+TEST_F(ProfileRecoveryTest, DamagedTextIsNeverTakenForTheLastGoodCopy)
+{
+    for (const char* damaged : {R"({"userWords":{"list":"lost"}})", R"({"id":1.5})", R"({"gameSettings":{"hearts":"3"}})"}) {
+        store.DeleteAll();
+        Breadcrumbs::ResetForTests();
+        store.SetString("profile", damaged);
+        Player::GetProfileDataFromLocal();
+        EXPECT_FALSE(store.HasKey("profile_last_good")) << damaged;
+        EXPECT_EQ(store.GetString("profile_damaged", ""), damaged);
+        ASSERT_EQ(Breadcrumbs::Lines().size(), 1) << damaged;
+        EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("profile damaged")) << damaged;
+    }
+}
+
+// With no good copy the learner keeps the server's id and identity where the damaged text
+// still shows both; otherwise the first run starts again, so registration runs.
+TEST_F(ProfileRecoveryTest, DamagedProfileWithoutGoodCopyKeepsTheIdentityOrStartsTheFirstRun)
+{
+    const QString email = "qwertyuiopasdfghjklzxcvbnmqwerty";
+    Profile registered;
+    registered.id = 4242;
+    registered.email = email;
+    registered.name = "Ann";
+    registered.userWords.list = {LessonWord(1)};
+    const QString text = RecordsJson::ProfileToText(registered);
+    struct Case {
+        const char* kind;
+        QString damaged;
+        int id;
+        QString email;
+    } cases[] = {
+        {"half written", text.left(text.size() / 2), 4242, email},
+        {"wrong type deep inside", QString(text).replace(R"("hearts":5)", R"("hearts":"5")"), 4242, email},
+        {"cut inside the identity", text.left(text.indexOf(email) + 5), 0, ""},
+        {"fraction for the id", QString(R"({"id":1.5,"email":"%1"})").arg(email), 0, ""},
+        {"number for the identity", R"({"id":4242,"email":7,"name":"Ann"})", 0, ""},
+        {"never registered", R"({"id":0,"email":"","name":5})", 0, ""},
+        {"garbage", "\x01garbage", 0, ""},
+    };
+    for (const auto& c : cases) {
+        store.DeleteAll();
+        Player::SetGameFirstLaunchDate();
+        store.SetString("profile", c.damaged);
+        Breadcrumbs::ResetForTests();
+        Profile expected;
+        expected.id = c.id;
+        expected.email = c.email;
+        EXPECT_EQ(Player::GetProfileDataFromLocal(), expected) << c.kind;
+        EXPECT_EQ(store.GetString("profile_damaged", ""), c.damaged) << c.kind;
+        EXPECT_EQ(store.GetString("profile", ""), c.damaged) << c.kind; // not overwritten
+        // A learner without a server id goes through the first run again.
+        EXPECT_EQ(Player::GetGameFirstLaunchDate().isEmpty(), c.id == 0) << c.kind;
+        ASSERT_EQ(Breadcrumbs::Lines().size(), 1) << c.kind;
+        EXPECT_TRUE(Breadcrumbs::Lines()[0].contains("new profile")) << c.kind;
+    }
 }
 
 TEST_F(ProfileRecoveryTest, DamagedDailyExercisesReadAsNone)

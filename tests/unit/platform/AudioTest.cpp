@@ -1,4 +1,5 @@
 #include "platform/AudioClip.h"
+#include "platform/FakeAudioOutput.h"
 #include "platform/Media.h"
 #include "platform/QtAudioOutput.h"
 #include "TestMain.h"
@@ -158,7 +159,8 @@ TEST(OggVorbis, CorruptOrForeignDataDecodesToNone)
 
 TEST(OggVorbis, DamagedBodyAfterValidHeadersIsRefusedOrShort)
 {
-    // Headers intact, audio pages replaced by noise: either refused or no crash.
+    // Headers intact, the second half of the pages replaced by noise: refused, or shorter than the
+    // intact clip, never the noise played as sound.
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("t.wav"));
     QProcess speak;
@@ -170,11 +172,13 @@ TEST(OggVorbis, DamagedBodyAfterValidHeadersIsRefusedOrShort)
     QFile f(dir.filePath(QStringLiteral("t.ogg")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray data = f.readAll();
+    const auto intact = DecodeOggVorbis(data);
+    ASSERT_TRUE(intact.has_value());
     for (qsizetype i = data.size() / 2; i < data.size(); ++i)
         data[i] = char(i * 31);
-    const auto clip = DecodeOggVorbis(data);
-    if (clip)
-        EXPECT_GT(clip->frames(), 0);
+    const auto damaged = DecodeOggVorbis(data);
+    EXPECT_TRUE(!damaged || damaged->frames() < intact->frames())
+        << "the damaged file decoded to all " << intact->frames() << " frames";
 }
 
 TEST(Jpeg, DecodesOnlyJpegData)

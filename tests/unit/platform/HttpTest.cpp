@@ -241,8 +241,9 @@ TEST_F(TlsTest, CertificateChecks)
         server.UseTls(certs->Cert(QString::fromLatin1(c.serverCert)), certs->Key(QString::fromLatin1(c.serverCert)));
         ASSERT_TRUE(server.Start());
         QtHttpClient client;
-        if (c.trustCa)
+        if (c.trustCa) {
             ASSERT_TRUE(client.AddTrustedCaFile(certs->Path(QStringLiteral("trusted_ca.pem"))));
+        }
         const HttpResult r = Await(
             client.Get(At(server, QStringLiteral("/ok"), QStringLiteral("https"), QString::fromLatin1(c.host)), 5000ms));
         EXPECT_EQ(r.ok, c.ok) << c.serverCert << "@" << c.host << ": " << r.error.toStdString();

@@ -1,15 +1,11 @@
-// Helper of the preference-store test: writes a growing counter and a matching checked text to the
-// store in a loop, printing each value once its write returned, until it is killed.
+// Helper of the preference-store test: writes bursts of a growing counter with a matching checked
+// text and last good profile copy, flushes after each burst and prints the counter once the flush
+// returned, until it is killed.
+#include "PrefsPayload.h"
 #include "platform/IniPreferenceStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-
-QString Payload(int n)
-{
-    // Long enough that a torn write would be likely to show.
-    return QStringLiteral("v%1:").arg(n) + QString(20000, QChar(u'a' + n % 26)) + QStringLiteral(":%1").arg(n);
-}
 
 int main(int argc, char** argv)
 {
@@ -18,10 +14,14 @@ int main(int argc, char** argv)
         return 2;
     IniPreferenceStore store(QString::fromLocal8Bit(argv[1]));
     int n = store.GetInt(QStringLiteral("counter"), 0);
-    for (;;) {
-        ++n;
-        store.SetString(QStringLiteral("payload"), Payload(n));
-        store.SetInt(QStringLiteral("counter"), n);
+    for (int burst = 0;; ++burst) {
+        for (int step = 0; step < 1 + burst % kMaxBurst; ++step) {
+            ++n;
+            store.SetString(QStringLiteral("payload"), Payload(n));
+            store.SetString(QStringLiteral("profile_last_good"), Payload(n));
+            store.SetInt(QStringLiteral("counter"), n);
+        }
+        store.Flush();
         std::printf("%d\n", n);
         std::fflush(stdout);
     }

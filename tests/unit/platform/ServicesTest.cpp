@@ -4,15 +4,18 @@
 #include "platform/CrashReporter.h"
 #include "platform/Localization.h"
 #include "platform/NightMode.h"
+#include "platform/FakeNotificationService.h"
 #include "platform/Notifications.h"
 #include "platform/QmlRegistration.h"
 #include "platform/RemoteConfig.h"
 #include "platform/ResourceImages.h"
 #include "platform/RewardedAds.h"
+#include "platform/ScriptedAds.h"
 #include "platform/Services.h"
 #include "TestMain.h"
 
 #include "model/Breadcrumbs.h"
+#include "model/BuiltInResources.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +44,12 @@ QStringList ReadLines(const QString& path)
     lines.removeAll(QString());
     return lines;
 }
+
+// The fixture texts, compiled into qm/ beside this test.
+QString FixtureQmFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/qm");
+}
 } // namespace
 
 // ---- localization ----
@@ -48,7 +57,7 @@ QStringList ReadLines(const QString& path)
 TEST(Localization, NamedParametersAndMissingKeys)
 {
     QTemporaryDir data;
-    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    Localization texts(FixtureQmFolder(), data.filePath(QStringLiteral("language.ini")));
     EXPECT_EQ(texts.Language(), QStringLiteral("en"));
     EXPECT_EQ(texts.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("New exercises are ready"));
     EXPECT_EQ(texts.Text(QStringLiteral("LEVEL_SPLIT"), {{"total_left", 12}, {"total", 100}}),
@@ -78,7 +87,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
     QTemporaryDir data;
     const QString choice = data.filePath(QStringLiteral("language.ini"));
     {
-        Localization texts(QStringLiteral(FIXTURE_QM_DIR), choice);
+        Localization texts(FixtureQmFolder(), choice);
         QSignalSpy changed(&texts, &Localization::languageChanged);
         ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
         EXPECT_EQ(changed.count(), 1);
@@ -97,7 +106,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
         ASSERT_TRUE(texts.SetLanguage(QStringLiteral("de")));
     }
     // The choice is stored apart from the learner's store, and comes back.
-    Localization again(QStringLiteral(FIXTURE_QM_DIR), choice);
+    Localization again(FixtureQmFolder(), choice);
     EXPECT_EQ(again.Language(), QStringLiteral("de"));
     EXPECT_EQ(again.Text(QStringLiteral("NTF_NEW_EXERCISE_TITLE")), QStringLiteral("Neue Übungen sind da"));
     EXPECT_EQ(Localization::LanguageCodes().size(), 38);
@@ -106,7 +115,7 @@ TEST(Localization, SwitchingLanguageChangesTextsSignalsAndIsRemembered)
 TEST(Localization, QmlBindingsFollowTheLanguage)
 {
     QTemporaryDir data;
-    Localization texts(QStringLiteral(FIXTURE_QM_DIR), data.filePath(QStringLiteral("language.ini")));
+    Localization texts(FixtureQmFolder(), data.filePath(QStringLiteral("language.ini")));
     Services::SetTexts(&texts);
     QQmlEngine engine;
     RegisterPlatformQml(&engine);
@@ -358,6 +367,46 @@ TEST(RemoteConfig, FailedFetchIsReportedWithItsReason)
 }
 
 // ---- settings, paths, images ----
+
+// The built-in data: the first candidate folder that holds Resources/, unless the environment
+// or the core names the folders.
+TEST(BuiltInData, FirstDataFolderWithResourcesUnlessOverridden)
+{
+    QTemporaryDir home, system;
+    QDir().mkpath(home.filePath(QStringLiteral("wordsapp/translations")));      // no Resources/: passed over
+    QDir().mkpath(system.filePath(QStringLiteral("wordsapp/Resources")));
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray savedResources = qgetenv("WORDS_RESOURCES"), savedTexts = qgetenv("WORDS_TRANSLATIONS");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    qunsetenv("WORDS_RESOURCES");
+    qunsetenv("WORDS_TRANSLATIONS");
+    BuiltInResources::ResetForTests();
+
+    const QString found = system.filePath(QStringLiteral("wordsapp"));
+    EXPECT_EQ(AppPaths::BuiltInDataCandidates().value(0),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/wordsapp")));
+    EXPECT_EQ(AppPaths::BuiltInDataFolder(), found);
+    EXPECT_EQ(AppPaths::ResourcesRoot(), found + QStringLiteral("/Resources"));
+    EXPECT_EQ(AppPaths::TranslationsFolder(), found + QStringLiteral("/translations"));
+
+    BuiltInResources::SetRoot(home.path());
+    EXPECT_EQ(AppPaths::ResourcesRoot(), home.path());
+    qputenv("WORDS_RESOURCES", system.path().toUtf8());
+    qputenv("WORDS_TRANSLATIONS", home.path().toUtf8());
+    EXPECT_EQ(AppPaths::ResourcesRoot(), system.path());
+    EXPECT_EQ(AppPaths::TranslationsFolder(), home.path());
+
+    BuiltInResources::ResetForTests();
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", savedHome}, std::pair{"XDG_DATA_DIRS", savedDirs},
+                                      std::pair{"WORDS_RESOURCES", savedResources},
+                                      std::pair{"WORDS_TRANSLATIONS", savedTexts}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
 
 class DataFolderTest : public ::testing::Test {
 protected:

@@ -8,6 +8,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 #ifdef WORDS_TEST_NO_SOUND_SERVER
     // No sound server: the audio output must stay silent without failing.
     qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
