@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every benchmark script of bench/*/run.sh.
+# Runs every benchmark script of bench/*/run.sh, then the server shapes side by side.
 set -euo pipefail
 cd "$(dirname "$0")"
-for s in */run.sh; do [ -f "$s" ] && bash "$s"; done
+for s in */run.sh server/scale.sh; do [ -f "$s" ] && bash "$s"; done

@@ -61,6 +61,8 @@ public:
     virtual std::int64_t registerLearner(const ProfileCopy &copy) = 0;
     // Replaces the stored copy of learner `id` when its identity matches.
     virtual SaveResult saveProfile(std::int64_t id, const ProfileCopy &copy) = 0;
+    // Whether `id` names a registered learner.
+    virtual bool hasLearner(std::int64_t id) = 0;
     // Learners of a language by xp, highest first; ties by registration order.
     virtual std::vector<LeaderRow> leaderboard(const std::string &language, int limit) = 0;
     virtual void addReport(const ContentReport &report) = 0;

@@ -1,4 +1,5 @@
 // wordserver: the word server of the app, run on its own.
+#include "pg_store.h"
 #include "sqlite_store.h"
 #include "word_server.h"
 
@@ -6,8 +7,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <pthread.h>
 #include <thread>
+
+namespace {
+
+// SQLite in the data folder by default; PostgreSQL when a connection string is set.
+std::unique_ptr<wordserver::LearnerStore> openStore(const wordserver::ServerConfig &cfg)
+{
+    if (!cfg.postgres.empty()) {
+        std::cerr << "wordserver: storing in PostgreSQL\n";
+        return std::make_unique<wordserver::PgLearnerStore>(cfg.postgres, cfg.postgresConnections);
+    }
+    std::filesystem::create_directories(cfg.dataDir);
+    return std::make_unique<wordserver::SqliteLearnerStore>(cfg.dataDir / "wordserver.sqlite");
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -33,9 +50,8 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     try {
-        std::filesystem::create_directories(cfg.dataDir);
-        SqliteLearnerStore store(cfg.dataDir / "wordserver.sqlite");
-        WordServer server(cfg, store);
+        const auto store = openStore(cfg);
+        WordServer server(cfg, *store);
         std::string bindError;
         if (!server.bind(bindError)) {
             std::cerr << "wordserver: " << bindError << "\n";

@@ -2,6 +2,7 @@
 // The word server over HTTP(S): "/words.php" and the media files, below one base path.
 
 #include "learner_store.h"
+#include "media_cache.h"
 #include "word_service.h"
 
 #include <filesystem>
@@ -16,6 +17,9 @@ class Server;
 
 namespace wordserver {
 
+class HttpFront;
+class HttpEngine;
+
 struct ServerConfig {
     std::string listen = "127.0.0.1";
     std::optional<int> port;                 // unset: 8443 with TLS, 8080 without; 0: any free port
@@ -28,6 +32,11 @@ struct ServerConfig {
     bool accessLog = false;
     std::string identitySecretFile;          // keys the identity hash; optional
     std::size_t maxBody = 1 << 20;
+    int headerTimeout = 10;                  // seconds from a request's first byte to the end of its header
+    int bodyTimeout = 60;                    // seconds from the end of the header to the end of the body
+    int maxPerAddress = 256;                 // open connections of one client address; 0: no cap
+    std::string postgres;                    // a libpq connection string: PostgreSQL instead of SQLite
+    int postgresConnections = 0;             // 0: the store's default
 
     bool tls() const { return !certFile.empty() || !keyFile.empty(); }
     int effectivePort() const { return port ? *port : (tls() ? 8443 : 8080); }
@@ -56,7 +65,8 @@ public:
     WordServer(const WordServer &) = delete;
     WordServer &operator=(const WordServer &) = delete;
 
-    // Binds the socket; on failure answers false and the reason in `error`.
+    // Binds the socket (a port another process listens on is refused); on failure answers false
+    // and the reason in `error`.
     bool bind(std::string &error);
     int port() const { return port_; }
     // Serves until stop(); call after bind().
@@ -66,11 +76,13 @@ public:
 private:
     void routes();
     void serveMedia(MediaKind kind, const std::string &name, const std::string &language,
-                    const std::string &folder, void *response) const;
+                    const std::string &folder, const void *request, void *response);
 
     ServerConfig cfg_;
+    MediaCache media_;
     WordService service_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpEngine> http_;
+    std::unique_ptr<HttpFront> front_;
     int port_ = -1;
 };
 

@@ -5,8 +5,10 @@
 #include <openssl/hmac.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <variant>
 
 namespace wordserver {
@@ -15,37 +17,41 @@ using ordered_json = nlohmann::ordered_json;
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// Value of a hex digit, or -1.
+constexpr std::array<signed char, 256> kHex = [] {
+    std::array<signed char, 256> t{};
+    for (auto &v : t)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        t[c] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        t[c] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[c] = static_cast<signed char>(c - 'A' + 10);
+    return t;
+}();
 
 std::optional<std::string> percentDecode(std::string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%') {
-            if (i + 2 >= s.size())
+    std::string out(s.size(), '\0');
+    char *w = out.data();
+    const char *p = s.data(), *end = s.data() + s.size();
+    while (p < end) {
+        const char c = *p;
+        if (c == '%') {
+            if (end - p < 3)
                 return std::nullopt;
-            const int hi = hexValue(s[i + 1]), lo = hexValue(s[i + 2]);
-            if (hi < 0 || lo < 0)
+            const int hi = kHex[static_cast<unsigned char>(p[1])], lo = kHex[static_cast<unsigned char>(p[2])];
+            if ((hi | lo) < 0)
                 return std::nullopt;
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
+            *w++ = static_cast<char>(hi * 16 + lo);
+            p += 3;
         } else {
-            out += c;
+            *w++ = c == '+' ? ' ' : c;
+            ++p;
         }
     }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 
@@ -53,6 +59,15 @@ bool isUtf8(std::string_view s)
 {
     size_t i = 0;
     while (i < s.size()) {
+        // Eight plain ASCII bytes at a time.
+        if (i + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         size_t n;
         std::uint32_t cp;
@@ -92,16 +107,6 @@ Reply bad(std::string why)
     return {400, "bad request: " + why + "\n"};
 }
 
-bool validLanguage(const std::string &s)
-{
-    if (s.size() < 2 || s.size() > 3)
-        return false;
-    for (char c : s)
-        if (c < 'a' || c > 'z')
-            return false;
-    return true;
-}
-
 std::optional<std::int64_t> parseInt32(const std::string &s)
 {
     std::int64_t v = 0;
@@ -120,34 +125,392 @@ const std::string *field(const Form &f, const char *key)
     return it == f.end() ? nullptr : &it->second;
 }
 
-std::int64_t clampInt32(std::int64_t v)
+// A name as the leaderboard shows it: bounded, and free of control and direction-override characters.
+bool acceptableName(std::string_view s)
 {
-    return std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
-}
-
-// Reads an optional integer member; false when present with another type.
-bool readInt(const ordered_json &obj, const char *key, std::int64_t &out)
-{
-    const auto it = obj.find(key);
-    if (it == obj.end())
-        return true;
-    if (!it->is_number_integer())
-        return false;
-    out = it->is_number_unsigned() ? clampInt32(static_cast<std::int64_t>(
-                                         std::min<std::uint64_t>(it->get<std::uint64_t>(), INT32_MAX)))
-                                   : clampInt32(it->get<std::int64_t>());
+    std::size_t characters = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;  // the text is valid UTF-8
+        std::uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += n;
+        if (++characters > WordService::kMaxNameLength)
+            return false;
+        const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+        const bool direction = (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+        const bool lineBreak = cp == 0x2028 || cp == 0x2029;
+        if (control || direction || lineBreak)
+            return false;
+    }
     return true;
 }
 
-bool readString(const ordered_json &obj, const char *key, std::string &out)
+// Cuts a stored name to the length a name may have, at a character boundary.
+std::string boundedName(const std::string &s)
 {
-    const auto it = obj.find(key);
-    if (it == obj.end())
-        return true;
-    if (!it->is_string())
+    std::size_t characters = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++characters > WordService::kMaxNameLength)
+            return s.substr(0, i);
+    }
+    return s;
+}
+
+// Checks a profile's JSON text (strictly, as RFC 8259 has it) and reads the fields the server keeps
+// in the same pass, without building the document; stops at the first thing it refuses, nesting
+// deeper than a profile needs included. Also notes where the identity stands, to blank it.
+class ProfileScanner {
+public:
+    explicit ProfileScanner(std::string_view text) : j_(text) {}
+
+    std::string error;
+    std::optional<std::string> email;
+    std::string name, native;
+    std::int64_t xp = 0, streak = 0, crowns = 0;
+    std::optional<std::int64_t> id;
+    std::vector<std::pair<size_t, size_t>> emailSpans;  // [begin, end) of each top-level email value
+
+    bool scan()
+    {
+        space();
+        if (peek() != '{')
+            return fail(peek() == '[' || i_ < j_.size() ? "data is not a JSON object" : "data is not JSON");
+        if (!value(0, Slot::None))
+            return false;
+        space();
+        return i_ == j_.size() || fail("data is not JSON");
+    }
+
+private:
+    // What a value is for: a profile field, a field of gameSettings, or nothing the server keeps.
+    enum class Slot { None, Email, Name, Native, Xp, Streak, Id, Settings, Crowns };
+
+    bool fail(const char *why)
+    {
+        if (error.empty())
+            error = why;
         return false;
-    out = it->get<std::string>();
-    return true;
+    }
+    char peek() const { return i_ < j_.size() ? j_[i_] : '\0'; }
+    void space()
+    {
+        while (i_ < j_.size() && (j_[i_] == ' ' || j_[i_] == '\t' || j_[i_] == '\n' || j_[i_] == '\r'))
+            ++i_;
+    }
+
+    static Slot topSlot(std::string_view key)
+    {
+        if (key == "email")
+            return Slot::Email;
+        if (key == "name")
+            return Slot::Name;
+        if (key == "native")
+            return Slot::Native;
+        if (key == "xp")
+            return Slot::Xp;
+        if (key == "streak")
+            return Slot::Streak;
+        if (key == "id")
+            return Slot::Id;
+        if (key == "gameSettings")
+            return Slot::Settings;
+        return Slot::None;
+    }
+
+    bool value(int depth, Slot slot)
+    {
+        space();
+        const char c = peek();
+        if (c == '{' || c == '[') {
+            if (slot != Slot::None && slot != Slot::Settings)
+                return wrongType(slot);
+            if (slot == Slot::Settings && c != '{')
+                return fail("gameSettings is malformed");
+            if (depth + 1 > WordService::kMaxJsonDepth)
+                return fail("data is nested too deeply");
+            return c == '{' ? object(depth + 1, slot) : array(depth + 1);
+        }
+        if (slot == Slot::Settings)
+            return fail("gameSettings is malformed");
+        if (c == '"') {
+            const size_t begin = i_;
+            std::string text;
+            const bool keep = slot == Slot::Email || slot == Slot::Name || slot == Slot::Native;
+            if (!string(keep ? &text : nullptr))
+                return false;
+            if (slot == Slot::Email) {
+                email = std::move(text);
+                emailSpans.emplace_back(begin, i_);
+            } else if (slot == Slot::Name) {
+                if (!acceptableName(text))
+                    return fail("name is too long or holds control characters");
+                name = std::move(text);
+            } else if (slot == Slot::Native) {
+                native = std::move(text);
+            } else if (slot != Slot::None) {
+                return wrongType(slot);
+            }
+            return true;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            bool integral = false;
+            std::int64_t v = 0;
+            bool fits = false;
+            if (!number(slot != Slot::None, integral, v, fits))
+                return false;
+            if (slot == Slot::None)
+                return true;
+            if (slot == Slot::Email || slot == Slot::Name || slot == Slot::Native || !integral)
+                return wrongType(slot);
+            if (slot == Slot::Id) {
+                if (!fits || v < INT32_MIN || v > INT32_MAX)
+                    return fail("id out of range");
+                id = v;
+                return true;
+            }
+            if (!fits || v < 0 || v > INT32_MAX)
+                return fail(slot == Slot::Crowns ? "crowns out of range" : "xp or streak out of range");
+            (slot == Slot::Xp ? xp : slot == Slot::Streak ? streak : crowns) = v;
+            return true;
+        }
+        for (std::string_view word : {"true", "false", "null"}) {
+            if (j_.substr(i_, word.size()) == word) {
+                i_ += word.size();
+                return slot == Slot::None || wrongType(slot);
+            }
+        }
+        return fail("data is not JSON");
+    }
+
+    bool wrongType(Slot slot)
+    {
+        switch (slot) {
+        case Slot::Email: return fail("data has no email");
+        case Slot::Name:
+        case Slot::Native: return fail("name or native is not a string");
+        case Slot::Xp:
+        case Slot::Streak: return fail("xp or streak is not an integer");
+        case Slot::Id: return fail("id is not an integer");
+        case Slot::Crowns:
+        case Slot::Settings: return fail("gameSettings is malformed");
+        case Slot::None: break;
+        }
+        return true;
+    }
+
+    bool object(int depth, Slot slot)
+    {
+        ++i_;  // '{'
+        if (slot == Slot::Settings)
+            crowns = 0;  // a repeated gameSettings replaces the earlier one
+        space();
+        if (peek() == '}') {
+            ++i_;
+            return true;
+        }
+        for (;;) {
+            space();
+            if (peek() != '"')
+                return fail("data is not JSON");
+            std::string key;
+            if (!string(depth <= 2 ? &key : nullptr))
+                return false;
+            space();
+            if (peek() != ':')
+                return fail("data is not JSON");
+            ++i_;
+            Slot inner = Slot::None;
+            if (depth == 1)
+                inner = topSlot(key);
+            else if (depth == 2 && slot == Slot::Settings && key == "crowns")
+                inner = Slot::Crowns;
+            if (!value(depth, inner))
+                return false;
+            space();
+            if (peek() == ',') {
+                ++i_;
+                continue;
+            }
+            if (peek() == '}') {
+                ++i_;
+                return true;
+            }
+            return fail("data is not JSON");
+        }
+    }
+
+    bool array(int depth)
+    {
+        ++i_;  // '['
+        space();
+        if (peek() == ']') {
+            ++i_;
+            return true;
+        }
+        for (;;) {
+            if (!value(depth, Slot::None))
+                return false;
+            space();
+            if (peek() == ',') {
+                ++i_;
+                continue;
+            }
+            if (peek() == ']') {
+                ++i_;
+                return true;
+            }
+            return fail("data is not JSON");
+        }
+    }
+
+    bool hex4(std::uint32_t &out)
+    {
+        if (j_.size() - i_ < 4)
+            return false;
+        out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int h = kHex[static_cast<unsigned char>(j_[i_ + k])];
+            if (h < 0)
+                return false;
+            out = out * 16 + static_cast<std::uint32_t>(h);
+        }
+        i_ += 4;
+        return true;
+    }
+
+    static void appendUtf8(std::string &s, std::uint32_t cp)
+    {
+        if (cp < 0x80) {
+            s += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | (cp >> 6));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | (cp >> 12));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (cp >> 18));
+            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // A string at the cursor; its decoded text into `out` when given. The bytes are valid UTF-8.
+    bool string(std::string *out)
+    {
+        ++i_;  // '"'
+        for (;;) {
+            const size_t runStart = i_;
+            while (i_ < j_.size() && j_[i_] != '"' && j_[i_] != '\\' && static_cast<unsigned char>(j_[i_]) >= 0x20)
+                ++i_;
+            if (out)
+                out->append(j_.data() + runStart, i_ - runStart);
+            if (i_ >= j_.size() || static_cast<unsigned char>(j_[i_]) < 0x20)
+                return fail("data is not JSON");
+            if (j_[i_] == '"') {
+                ++i_;
+                return true;
+            }
+            ++i_;  // '\\'
+            const char e = peek();
+            ++i_;
+            char plain = 0;
+            switch (e) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': {
+                std::uint32_t cp = 0;
+                if (!hex4(cp))
+                    return fail("data is not JSON");
+                if (cp >= 0xDC00 && cp <= 0xDFFF)
+                    return fail("data is not JSON");
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    std::uint32_t low = 0;
+                    if (j_.substr(i_, 2) != "\\u")
+                        return fail("data is not JSON");
+                    i_ += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                        return fail("data is not JSON");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                if (out)
+                    appendUtf8(*out, cp);
+                continue;
+            }
+            default: return fail("data is not JSON");
+            }
+            if (out)
+                *out += plain;
+        }
+    }
+
+    bool digits()
+    {
+        const size_t start = i_;
+        while (i_ < j_.size() && j_[i_] >= '0' && j_[i_] <= '9')
+            ++i_;
+        return i_ > start;
+    }
+
+    // A number at the cursor; its value too when `wanted` and it is an integer.
+    bool number(bool wanted, bool &integral, std::int64_t &v, bool &fits)
+    {
+        const size_t start = i_;
+        if (peek() == '-')
+            ++i_;
+        if (peek() == '0')
+            ++i_;
+        else if (!digits())
+            return fail("data is not JSON");
+        integral = true;
+        if (peek() == '.') {
+            ++i_;
+            if (!digits())
+                return fail("data is not JSON");
+            integral = false;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++i_;
+            if (peek() == '+' || peek() == '-')
+                ++i_;
+            if (!digits())
+                return fail("data is not JSON");
+            integral = false;
+        }
+        if (integral && wanted) {
+            const auto [p, ec] = std::from_chars(j_.data() + start, j_.data() + i_, v);
+            fits = ec == std::errc() && p == j_.data() + i_;
+        }
+        return true;
+    }
+
+    std::string_view j_;
+    size_t i_ = 0;
+};
+
+// The text with each of `spans` replaced by "".
+std::string blanked(std::string_view text, const std::vector<std::pair<size_t, size_t>> &spans)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (const auto &[begin, end] : spans) {
+        out.append(text.data() + copied, begin - copied);
+        out += "\"\"";
+        copied = end;
+    }
+    out.append(text.data() + copied, text.size() - copied);
+    return out;
 }
 
 struct ParsedProfile {
@@ -155,41 +518,25 @@ struct ParsedProfile {
     std::optional<std::int64_t> id;
 };
 
-// Takes a profile JSON apart; the stored copy keeps everything but the identity.
+// Takes a profile JSON apart; the stored copy is the text as sent, without the identity.
 std::variant<ParsedProfile, Reply> parseProfile(const std::string &data, const std::string &language,
                                                 const std::string &secret)
 {
-    ordered_json j;
-    try {
-        j = ordered_json::parse(data);
-    } catch (const std::exception &) {
-        return bad("data is not JSON");
-    }
-    if (!j.is_object())
-        return bad("data is not a JSON object");
-    const auto email = j.find("email");
-    if (email == j.end() || !email->is_string() || email->get_ref<const std::string &>().empty())
+    ProfileScanner reader(data);
+    if (!reader.scan())
+        return bad(reader.error);
+    if (!reader.email || reader.email->empty())
         return bad("data has no email");
     ParsedProfile p;
     p.copy.language = language;
-    p.copy.identityKey = identityKey(email->get_ref<const std::string &>(), secret);
-    if (!readString(j, "name", p.copy.name) || !readString(j, "native", p.copy.native))
-        return bad("name or native is not a string");
-    if (!readInt(j, "xp", p.copy.xp) || !readInt(j, "streak", p.copy.streak))
-        return bad("xp or streak is not an integer");
-    if (const auto gs = j.find("gameSettings"); gs != j.end()) {
-        if (!gs->is_object() || !readInt(*gs, "crowns", p.copy.crowns))
-            return bad("gameSettings is malformed");
-    }
-    if (const auto id = j.find("id"); id != j.end()) {
-        if (!id->is_number_integer())
-            return bad("id is not an integer");
-        std::int64_t v = 0;
-        readInt(j, "id", v);
-        p.id = v;
-    }
-    *email = "";
-    p.copy.profileJson = j.dump();
+    p.copy.identityKey = identityKey(*reader.email, secret);
+    p.copy.name = std::move(reader.name);
+    p.copy.native = std::move(reader.native);
+    p.copy.xp = reader.xp;
+    p.copy.streak = reader.streak;
+    p.copy.crowns = reader.crowns;
+    p.id = reader.id;
+    p.copy.profileJson = blanked(data, reader.emailSpans);
     return p;
 }
 
@@ -200,7 +547,7 @@ std::variant<ParsedProfile, Reply> profileForm(const Form &form, const std::stri
     const auto *data = field(form, "data");
     if (!language || !data)
         return bad("missing language or data");
-    if (!validLanguage(*language))
+    if (!isAppLanguage(*language))
         return bad("bad language");
     return parseProfile(*data, *language, secret);
 }
@@ -249,8 +596,19 @@ std::string identityKey(std::string_view identity, std::string_view secret)
     return hex;
 }
 
-WordService::WordService(LearnerStore &store, std::string secret, LogFn log)
-    : store_(store), secret_(std::move(secret)), log_(std::move(log))
+bool isAppLanguage(std::string_view code)
+{
+    // The app's own codes (Czech "cz", Hebrew "iw", Chinese "cn").
+    static constexpr std::string_view kCodes[] = {
+        "en", "es", "de", "tr", "ru", "uk", "ky", "be", "kk", "uz", "pt", "id", "fr", "nl", "da", "el", "ro", "hu", "pl",
+        "ka", "cz", "sk", "it", "no", "ms", "tl", "sv", "fi", "vi", "th", "ar", "iw", "bn", "hi", "fa", "cn", "ko", "ja"};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+WordService::WordService(LearnerStore &store, std::string secret, LogFn log, WordExistsFn wordExists,
+                         bool logRequests)
+    : store_(store), secret_(std::move(secret)), log_(std::move(log)), wordExists_(std::move(wordExists)),
+      logRequests_(logRequests)
 {
 }
 
@@ -258,6 +616,12 @@ void WordService::log(const std::string &line) const
 {
     if (log_)
         log_(line);
+}
+
+void WordService::trace(const std::string &line) const
+{
+    if (logRequests_)
+        log(line);
 }
 
 Reply WordService::post(std::string_view body)
@@ -308,7 +672,7 @@ Reply WordService::registerLearner(const Form &form)
     const auto &p = std::get<ParsedProfile>(parsed);
     const auto *data = field(form, "data");
     const auto id = store_.registerLearner(p.copy);
-    log("register id=" + std::to_string(id) + " bytes=" + std::to_string(data->size()));
+    trace("register id=" + std::to_string(id) + " bytes=" + std::to_string(data->size()));
     return {200, std::to_string(id)};
 }
 
@@ -322,10 +686,10 @@ Reply WordService::saveProfile(const Form &form)
     if (!p.id)
         return bad("data has no id");
     if (store_.saveProfile(*p.id, p.copy) != SaveResult::Saved) {
-        log("save refused id=" + std::to_string(*p.id));
+        trace("save refused id=" + std::to_string(*p.id));
         return {403, "forbidden: id and email do not match a registered learner\n"};
     }
-    log("save id=" + std::to_string(*p.id) + " bytes=" + std::to_string(data->size()));
+    trace("save id=" + std::to_string(*p.id) + " bytes=" + std::to_string(data->size()));
     return {200, ""};
 }
 
@@ -334,7 +698,7 @@ Reply WordService::leaderboard(const Form &form)
     const auto *language = field(form, "language");
     if (!language)
         return bad("missing language");
-    if (!validLanguage(*language))
+    if (!isAppLanguage(*language))
         return bad("bad language");
     ordered_json list = ordered_json::array();
     int rank = 0;
@@ -342,7 +706,7 @@ Reply WordService::leaderboard(const Form &form)
         ordered_json e;
         e["id"] = row.id;
         e["rank"] = ++rank;
-        e["name"] = row.name;
+        e["name"] = boundedName(row.name);
         e["xp"] = row.xp;
         e["streak"] = row.streak;
         e["crowns"] = row.crowns;
@@ -366,7 +730,7 @@ Reply WordService::report(const Form &form)
     const auto playerId = parseInt32(*player);
     if (!playerId)
         return bad("playerId is not a number");
-    if (!validLanguage(*language))
+    if (!isAppLanguage(*language))
         return bad("bad language");
 
     if (const auto *word = field(form, "wordId")) {
@@ -380,9 +744,13 @@ Reply WordService::report(const Form &form)
                 return bad("missing other");
             r.text = *text;
         }
+        if (*wordId < 0 || (wordExists_ && !wordExists_(*wordId)))
+            return bad("unknown wordId");
+        if (!store_.hasLearner(*playerId))
+            return bad("unknown playerId");
         store_.addReport(r);
-        log("report kind=" + kind + " player=" + std::to_string(*playerId) + " word=" +
-            std::to_string(*wordId) + " bytes=" + std::to_string(r.text.size()));
+        trace("report kind=" + kind + " player=" + std::to_string(*playerId) + " word=" + std::to_string(*wordId) +
+              " bytes=" + std::to_string(r.text.size()));
         return {200, ""};
     }
     // Without a word it is a feedback message, sent only as "other".
@@ -393,8 +761,10 @@ Reply WordService::report(const Form &form)
     const auto *time = field(form, "time");
     if (!email || !msg || !time)
         return bad("missing wordId, or email, msg and time");
+    if (!store_.hasLearner(*playerId))
+        return bad("unknown playerId");
     store_.addFeedback({*playerId, *email, *msg, *time, *language});
-    log("feedback player=" + std::to_string(*playerId) + " bytes=" + std::to_string(msg->size()));
+    trace("feedback player=" + std::to_string(*playerId) + " bytes=" + std::to_string(msg->size()));
     return {200, ""};
 }
 

@@ -26,13 +26,22 @@ std::optional<Form> parseForm(std::string_view text);
 // Keyed SHA-256 of an identity, as lowercase hex; a plain SHA-256 when the key is empty.
 std::string identityKey(std::string_view identity, std::string_view secret);
 
+// The learning and native language codes of the app.
+bool isAppLanguage(std::string_view code);
+
 class WordService {
 public:
     static constexpr int kLeaderboardSize = 100;
+    static constexpr std::size_t kMaxNameLength = 64;  // characters
+    static constexpr int kMaxJsonDepth = 32;
     using LogFn = std::function<void(const std::string &)>;
+    using WordExistsFn = std::function<bool(std::int64_t wordId)>;
 
-    // `secret` keys the identity hash (a setting; may be empty).
-    WordService(LearnerStore &store, std::string secret, LogFn log = {});
+    // `secret` keys the identity hash (a setting; may be empty). `log` takes storage errors, and
+    // one line per stored request when `logRequests` is set. `wordExists` tells the word ids a
+    // report may name (unset: any id that is not negative).
+    WordService(LearnerStore &store, std::string secret, LogFn log = {}, WordExistsFn wordExists = {},
+                bool logRequests = false);
 
     // POST body: op=shortRegister|saveProfile, language, data.
     Reply post(std::string_view body);
@@ -46,9 +55,13 @@ private:
     Reply report(const Form &form);
     void log(const std::string &line) const;
 
+    void trace(const std::string &line) const;
+
     LearnerStore &store_;
     std::string secret_;
     LogFn log_;
+    WordExistsFn wordExists_;
+    bool logRequests_;
 };
 
 }  // namespace wordserver

@@ -1,6 +1,10 @@
 #include "server_harness.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,6 +45,10 @@ ServerProcess::ServerProcess(std::vector<std::string> args)
     errFile_ = errTmpl;
 
     const char *bin = std::getenv("WORDSERVER_BIN");
+#ifdef WORDSERVER_BIN
+    if (!bin || !*bin)
+        bin = WORDSERVER_BIN;
+#endif
     if (!bin || !*bin)
         throw std::runtime_error("WORDSERVER_BIN names the wordserver program (ctest sets it)");
     std::vector<std::string> argv{bin, "--port", "0"};
@@ -109,6 +117,62 @@ std::string ServerProcess::stderrText() const
 {
     std::ifstream in(errFile_);
     return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+int connectLoopback(int port, const std::string &from)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in src{};
+    src.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &src.sin_addr);
+    sockaddr_in dst{};
+    dst.sin_family = AF_INET;
+    dst.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &dst.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&src), sizeof src) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr *>(&dst), sizeof dst) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string &bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string readUntilClosed(int fd, std::chrono::milliseconds timeout, bool *closed)
+{
+    std::string out;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (closed)
+        *closed = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return out;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return out;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) {
+            if (closed)
+                *closed = true;
+            return out;
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
 }
 
 std::string enc(const std::string &s)

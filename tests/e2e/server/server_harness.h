@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ private:
 
 class ServerProcess {
 public:
-    // Runs wordserver with --port 0 and the given extra arguments; waits for its "listening" line.
+    // Runs wordserver (WORDSERVER_BIN from the environment, else the one built here) with --port 0
+    // and the given extra arguments; waits for its "listening" line.
     explicit ServerProcess(std::vector<std::string> args);
     ~ServerProcess();
     ServerProcess(const ServerProcess &) = delete;
@@ -40,6 +42,13 @@ private:
     int port_ = -1;
     fs::path errFile_;
 };
+
+// A TCP connection to the loopback port `port` from the loopback address `from`; -1 on failure.
+int connectLoopback(int port, const std::string &from = "127.0.0.1");
+// Sends all of `bytes`; false when the connection refuses them.
+bool sendAll(int fd, const std::string &bytes);
+// What arrives on `fd` until the peer closes or `timeout` passes; `closed` tells which.
+std::string readUntilClosed(int fd, std::chrono::milliseconds timeout, bool *closed = nullptr);
 
 // Percent-encodes everything but the unreserved characters.
 std::string enc(const std::string &s);

@@ -185,17 +185,21 @@ TEST_F(WordServerTest, LeaderboardRanksByLatestXpAndHidesIdentities)
 
 TEST_F(WordServerTest, ReportsAndFeedbackAreStored)
 {
+    // Reports name a registered learner and words the server has.
+    const std::string player = std::to_string(registerLearner("reporter", "Reporter"));
+    for (int w = 12; w <= 16; ++w)
+        writeFile(media_ / "pics" / (std::to_string(w) + ".jpg"), "picture");
     const std::string text = "wrong & odd = \"quoted\" 100% ñandú 日本";
     const struct {
         std::string query;
         std::string kind;
         std::string text;
     } reports[] = {
-        {"report=audio&playerId=5&wordId=12&language=en", "audio", ""},
-        {"report=image&playerId=5&wordId=13&language=en", "image", ""},
-        {"report=translation&playerId=5&wordId=14&language=en", "translation", ""},
-        {"report=other&playerId=5&wordId=15&other=" + enc(text) + "&language=en", "other", text},
-        {"report=other&playerId=5&wordId=16&other=&language=en", "other", ""},
+        {"report=audio&playerId=" + player + "&wordId=12&language=en", "audio", ""},
+        {"report=image&playerId=" + player + "&wordId=13&language=en", "image", ""},
+        {"report=translation&playerId=" + player + "&wordId=14&language=en", "translation", ""},
+        {"report=other&playerId=" + player + "&wordId=15&other=" + enc(text) + "&language=en", "other", text},
+        {"report=other&playerId=" + player + "&wordId=16&other=&language=en", "other", ""},
     };
     for (const auto &c : reports) {
         auto r = get("/edu/words.php?" + c.query);
@@ -208,11 +212,11 @@ TEST_F(WordServerTest, ReportsAndFeedbackAreStored)
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].kind, reports[i].kind);
         EXPECT_EQ(stored[i].text, reports[i].text);
-        EXPECT_EQ(stored[i].playerId, 5);
+        EXPECT_EQ(stored[i].playerId, std::stoi(player));
         EXPECT_EQ(stored[i].wordId, static_cast<int>(12 + i));
     }
 
-    auto r = get("/edu/words.php?report=other&playerId=5&email=" + enc("me+you@example.org") + "&msg=" + enc(text) +
+    auto r = get("/edu/words.php?report=other&playerId=" + player + "&email=" + enc("me+you@example.org") + "&msg=" + enc(text) +
                  "&time=" + enc("03/14/2025") + "&language=en");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
