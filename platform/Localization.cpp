@@ -78,8 +78,27 @@ bool Localization::SetLanguage(const QString& code)
 
 QString Localization::Text(const QString& key, const QVariantMap& params) const
 {
+    bool counted = false;
+    const int amount = params.value(QStringLiteral("amount")).toInt(&counted);
+    if (counted)
+        return CountText(key, amount, params);
     const QByteArray id = key.toUtf8();
     QString text = translator_ ? translator_->translate(nullptr, id.constData()) : QString();
+    if (text.isEmpty())
+        text = key;
+    return Fill(text, params);
+}
+
+QString Localization::CountText(const QString& key, int count, const QVariantMap& params) const
+{
+    const QByteArray id = key.toUtf8();
+    int n = count < 0 ? -count : count;
+    if (language_ == QLatin1String("ru"))
+        n %= 10;
+    QString text = translator_ ? translator_->translate(nullptr, id.constData(), nullptr, n) : QString();
+    // a text with a single form has nothing beyond its first
+    if (text.isEmpty() && translator_)
+        text = translator_->translate(nullptr, id.constData());
     if (text.isEmpty())
         text = key;
     return Fill(text, params);

@@ -28,6 +28,15 @@ public:
     QString Text(const QString& key, const QVariantMap& params = {}) const;
     Q_INVOKABLE QString text(const QString& key, const QVariantMap& params = {}) const { return Text(key, params); }
 
+    // A text that counts ("{amount} words", "words" after a number) in the plural form the count
+    // takes in the interface language; Russian takes its form from the count's last digit alone
+    // (1; 2 to 4; 0 and 5 to 9). text() with an integer "amount" parameter counts that amount.
+    QString CountText(const QString& key, int count, const QVariantMap& params = {}) const;
+    Q_INVOKABLE QString countText(const QString& key, int count, const QVariantMap& params = {}) const
+    {
+        return CountText(key, count, params);
+    }
+
     // Switches the translator and stores the choice. Unknown codes are refused (false).
     bool SetLanguage(const QString& code);
     QString Language() const { return language_; }

@@ -3,8 +3,9 @@
 # OUTPUT_DIR (default: <build>/share/wordsapp/translations, where the app looks) with
 # lrelease -idbased, before <target> is built.
 #
-# words_add_app_translations(<target>): the app's interface texts, tools/content/texts/<code>.tsv,
-# written as .ts files into the build folder and compiled the same way.
+# words_add_app_translations(<target> [TS_DIR <dir>] [OUTPUT_DIR <dir>]): the app's interface texts,
+# tools/content/texts/<code>.tsv, written as .ts files into TS_DIR (default: <build>/translations-ts)
+# and compiled the same way.
 set(WORDS_QM_OUTPUT_DIR "${WORDS_BUILD_DATA_DIR}/translations" CACHE INTERNAL "Folder of the compiled .qm files")
 
 function(words_add_translations target)
@@ -43,10 +44,18 @@ function(words_add_translations target)
 endfunction()
 
 function(words_add_app_translations target)
+  cmake_parse_arguments(ARG "" "TS_DIR;OUTPUT_DIR" "" ${ARGN})
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   get_filename_component(_root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
   file(GLOB _tsv CONFIGURE_DEPENDS "${_root}/tools/content/texts/*.tsv")
   set(_ts_dir "${CMAKE_BINARY_DIR}/translations-ts")
+  if(ARG_TS_DIR)
+    set(_ts_dir "${ARG_TS_DIR}")
+  endif()
+  set(_output)
+  if(ARG_OUTPUT_DIR)
+    set(_output OUTPUT_DIR "${ARG_OUTPUT_DIR}")
+  endif()
   set(_ts_files)
   foreach(_text ${_tsv})
     get_filename_component(_code ${_text} NAME_WE)
@@ -61,5 +70,5 @@ function(words_add_app_translations target)
     DEPENDS ${_tsv} ${_root}/tools/content/build_texts.py
     COMMENT "interface texts"
     VERBATIM)
-  words_add_translations(${target} TS_FILES ${_ts_files})
+  words_add_translations(${target} TS_FILES ${_ts_files} ${_output})
 endfunction()

@@ -6,6 +6,7 @@ Inputs:
   translations/<code>.words.tsv      word <TAB> native
   translations/<code>.sentences.tsv  word <TAB> exp1Native <TAB> exp2Native <TAB> meanNative
   translations/<code>.names.tsv      category|title <TAB> id <TAB> name
+  word_pictures.tsv                  id <TAB> word <TAB> picture, or - for a word that cannot be drawn
 Outputs:
   Resources/Vocabulary/en/en_vocabulary and one table per native language,
   catalogue/AppDictionaryWordIds.inc, tools/content/pictures.tsv, tools/content/ids.tsv.
@@ -197,6 +198,31 @@ def write_translation_inputs(order, entries):
             f.write(f'title\t{tid}\t{english_names.TITLES[tid]}\t{title}\n')
 
 
+def read_pictures(order, entries):
+    # One row per word id; the word column guards against a row meant for another word.
+    path = os.path.join(HERE, 'word_pictures.tsv')
+    pictures = {}
+    for n, line in enumerate(open(path, encoding='utf-8'), 1):
+        line = line.rstrip('\n')
+        if not line or line.startswith('#'):
+            continue
+        parts = line.split('\t')
+        if len(parts) != 3 or not parts[0].isdigit():
+            fail(f'{path}:{n}: expected id, word and picture')
+        i, word, picture = int(parts[0]), parts[1], parts[2].strip()
+        if i >= len(order):
+            fail(f'{path}:{n}: no word has id {i}')
+        if entries[order[i]]['word'] != word:
+            fail(f'{path}:{n}: id {i} is "{entries[order[i]]["word"]}", not "{word}"')
+        if i in pictures:
+            fail(f'{path}:{n}: a second row for id {i}')
+        pictures[i] = '' if picture == '-' else picture
+    missing = [i for i in range(len(order)) if i not in pictures]
+    if missing:
+        fail(f'{path}: no row for ids {missing[:10]} (give a picture or - for each word)')
+    return pictures
+
+
 def main():
     entries, lists, extras, share_of = read_shares()
     for did, _, _, _, _, count in DICTIONARIES:
@@ -222,14 +248,18 @@ def main():
             first[lv] -= 1
             local.add(i)
 
+    pictures = read_pictures(order, entries)
     vocab = []
     for i, w in enumerate(order):
         e = entries[w]
-        vocab.append(collections.OrderedDict([
+        entry = collections.OrderedDict([
             ('i', i), ('alien', e['word']), ('native', ''), ('scr', e['scr']),
             ('localFile', 1 if i in local else 0), ('exp1', e['exp1']), ('exp2', e['exp2']),
             ('exp1Native', ''), ('exp2Native', ''), ('mean', e['mean']), ('meanNative', ''),
-            ('lv', e['lv']), ('article', e.get('article', ''))]))
+            ('lv', e['lv']), ('article', e.get('article', ''))])
+        if not pictures[i]:
+            entry['drawable'] = 0  # asked without a picture; its card shows the theme picture
+        vocab.append(entry)
     out_dir = os.path.join(ROOT, 'Resources', 'Vocabulary', 'en')
     os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(out_dir, 'en_vocabulary'), 'w', encoding='utf-8') as f:
@@ -278,15 +308,18 @@ def main():
         for w in lists.get(did, []):
             theme_of.setdefault(w, did)
     with open(os.path.join(HERE, 'pictures.tsv'), 'w', encoding='utf-8') as f:
-        f.write('id\temoji\ttheme_emoji\ttheme_colour\n')
+        f.write('id\tpicture\ttheme_emoji\ttheme_colour\n')
         for i, w in enumerate(order):
             did = theme_of.get(w)
             theme = THEMES[did] if did else SHARE_THEMES[share_of[w]]
-            f.write(f"{i}\t{entries[w].get('emoji', '')}\t{theme[0]}\t{theme[1]}\n")
+            f.write(f"{i}\t{pictures[i]}\t{theme[0]}\t{theme[1]}\n")
 
     levels = collections.Counter(entries[w]['lv'] for w in order)
+    drawn = collections.Counter(entries[w]['lv'] for i, w in enumerate(order) if pictures[i])
     print('build_content: %d words (%s), %d built-in media' % (
         n, ', '.join(f'{k} {levels[k]}' for k in sorted(levels)), len(local)))
+    print('build_content: pictures of their own / not drawable: %s' % ', '.join(
+        f'{k} {drawn[k]}/{levels[k] - drawn[k]}' for k in sorted(levels)))
 
 
 if __name__ == '__main__':

@@ -6,6 +6,7 @@ import json, os, re, sys, glob, collections
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'content'))
 from catalogue_table import DICTIONARIES, FIXED_LISTS, POOLS, LANGUAGES
+from build_texts import SEPARATOR, plural_forms
 
 problems = []
 
@@ -29,6 +30,21 @@ def catalogue_lists():
     return lists
 
 
+def check_word(k, w):
+    if w['i'] != k:
+        problem(f'word {k} has id {w["i"]}')
+    if w['lv'] not in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2'):
+        problem(f'word {k} has level {w["lv"]!r}')
+    for field in ('alien', 'scr', 'exp1', 'exp2', 'mean'):
+        if not w[field].strip():
+            problem(f'word {k} has no {field}')
+    for field in ('exp1', 'exp2'):
+        if w['alien'] not in w[field]:
+            problem(f'word {k} "{w["alien"]}": {field} does not contain it')
+    if 'g' in w['scr']:
+        problem(f'word {k} "{w["alien"]}": the transcription /{w["scr"]}/ has the letter g, IPA writes ɡ')
+
+
 def main():
     vocab = load(os.path.join(ROOT, 'Resources', 'Vocabulary', 'en', 'en_vocabulary'))['list']
     n = len(vocab)
@@ -36,17 +52,8 @@ def main():
         problem(f'the vocabulary holds {n} words, at least 3105 are needed')
     levels = collections.Counter()
     for k, w in enumerate(vocab):
-        if w['i'] != k:
-            problem(f'word {k} has id {w["i"]}')
-        if w['lv'] not in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2'):
-            problem(f'word {k} has level {w["lv"]!r}')
+        check_word(k, w)
         levels[w['lv']] += 1
-        for field in ('alien', 'scr', 'exp1', 'exp2', 'mean'):
-            if not w[field].strip():
-                problem(f'word {k} has no {field}')
-        for field in ('exp1', 'exp2'):
-            if w['alien'] not in w[field]:
-                problem(f'word {k} "{w["alien"]}": {field} does not contain it')
     # The default shares hand out 7 A1, 2 A2 and 1 B1 word a day. A year of that (2,555 A1
     # words) is more than CEFR A1 holds, so the check asks for a hundred days of it; the other
     # presets lean on A2 to B2, which must hold a hundred days of their main share too.
@@ -70,6 +77,8 @@ def main():
         for i in pool:
             if i < n and vocab[i]['lv'] != level:
                 problem(f'placement pool {level}: word {i} "{vocab[i]["alien"]}" is {vocab[i]["lv"]}')
+
+    check_pictures(vocab, load_pictures())
 
     pending = pending_languages()
     for code in LANGUAGES:
@@ -98,6 +107,61 @@ def main():
         print(f'... and {len(problems) - 200} more')
     print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
     return 1 if problems else 0
+
+
+ICON_SETS = ('game-icons', 'openmoji', 'material-symbols', 'healthicons')
+
+
+def picture_problem(picture):
+    """Why a picture value is malformed, or None."""
+    if picture.startswith('swatch:'):
+        return None if re.fullmatch(r'swatch:#[0-9A-Fa-f]{6}', picture) else 'a swatch is swatch:#RRGGBB'
+    if ':' in picture:
+        prefix, name = picture.split(':', 1)
+        if prefix not in ICON_SETS:
+            return f'unknown icon set "{prefix}"'
+        return None if re.fullmatch(r'[a-z0-9]+(-[a-z0-9]+)*', name) else f'bad icon name "{name}"'
+    if picture.isascii() or any(c.isspace() for c in picture):
+        return 'not an emoji'
+    return None
+
+
+def load_pictures():
+    rows = {}
+    for line in open(os.path.join(ROOT, 'tools', 'content', 'pictures.tsv'), encoding='utf-8'):
+        parts = line.rstrip('\n').split('\t')
+        if parts[0].isdigit():
+            rows[int(parts[0])] = parts[1] if len(parts) > 1 else ''
+    return rows
+
+
+def check_pictures(vocab, rows):
+    # Every word has a picture of its own or is marked not drawable, and no two words share one.
+    owner = {}
+    drawn = collections.Counter()
+    marked = collections.Counter()
+    for w in vocab:
+        k, picture = w['i'], rows.get(w['i'], '').strip()
+        drawable = w.get('drawable', 1)
+        if drawable not in (0, 1):
+            problem(f'word {k} "{w["alien"]}": drawable is {drawable!r}, only 0 marks a word')
+        if picture and drawable == 0:
+            problem(f'word {k} "{w["alien"]}" has a picture of its own and the not-drawable mark')
+        elif not picture and drawable != 0:
+            problem(f'word {k} "{w["alien"]}" has neither a picture of its own nor the not-drawable mark')
+        if not picture:
+            marked[w['lv']] += 1
+            continue
+        drawn[w['lv']] += 1
+        why = picture_problem(picture)
+        if why:
+            problem(f'word {k} "{w["alien"]}": picture {picture!r}: {why}')
+        same = picture.replace('\ufe0f', '')
+        if same in owner:
+            problem(f'words {owner[same]} "{vocab[owner[same]]["alien"]}" and {k} "{w["alien"]}" share the picture {picture}')
+        owner.setdefault(same, k)
+    print('pictures of their own / not drawable: ' + ', '.join(
+        f'{lv} {drawn[lv]}/{marked[lv]}' for lv in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2')))
 
 
 def pending_languages():
@@ -142,6 +206,15 @@ def check_texts():
             got = sorted(set(re.findall(r'\{(\w+)\}', v)))
             if k in english and want != got:
                 problem(f'texts {code}: {k} has parameters {got}, English has {want}')
+            # a counting text has one form per plural form of the language
+            if SEPARATOR in english.get(k, ''):
+                forms = v.split(SEPARATOR)
+                if len(forms) != plural_forms(code):
+                    problem(f'texts {code}: {k} has {len(forms)} plural forms, the language has {plural_forms(code)}')
+                elif any(not f.strip() for f in forms):
+                    problem(f'texts {code}: {k} has an empty plural form')
+            elif SEPARATOR in v and k in english:
+                problem(f'texts {code}: {k} has plural forms, English has one text')
 
 
 if __name__ == '__main__':

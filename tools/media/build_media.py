@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Plans and finishes a media build for the word server (run through build-media.sh).
 
-  build_media.py plan   MEDIA VOCABULARY PICTURES_TSV TWEMOJI_DIR WORKDIR
+  build_media.py plan   MEDIA VOCABULARY PICTURES_TSV TWEMOJI_DIR ICONS_DIR WORKDIR  (ICONS_DIR - : none)
       writes WORKDIR/speak.tasks and WORKDIR/paint.tasks (NUL-separated arguments for the
       workers) for every file that is missing or whose inputs changed since it was built.
+      A picture is an emoji (a Twemoji SVG), SET:NAME (an icon of an Iconify JSON set in
+      ICONS_DIR/@iconify-json/SET/icons.json) or swatch:#RRGGBB (a patch of that colour).
+  build_media.py sets   VOCABULARY PICTURES_TSV
+      prints the icon sets that the pictures of the vocabulary's words use, one a line.
   build_media.py finish MEDIA WORKDIR
       links the MIXED voice folders, records what was built in MEDIA/.manifest.tsv.
 
@@ -16,7 +20,7 @@ import os
 import re
 import sys
 
-VERSION = '1'  # bump to rebuild everything after a change of the workers
+VERSION = '2'  # bump to rebuild everything after a change of the workers
 LANGUAGE = 'en'
 VOICES = {  # folder -> espeak-ng voice
     'GB_MALE': 'en-gb+m3',
@@ -79,6 +83,68 @@ def find_svg(twemoji, emoji):
     return None
 
 
+ICON_SETS = ('game-icons', 'openmoji', 'material-symbols', 'healthicons')
+
+
+class IconSets:
+    """Writes the SVG of SET:NAME icons from Iconify JSON sets into a folder, one file per icon."""
+
+    def __init__(self, icons_dir, out_dir):
+        self.icons_dir, self.out_dir, self.sets = icons_dir, out_dir, {}
+
+    def load(self, name):
+        if name not in self.sets:
+            if self.icons_dir == '-':  # no icon sets: the word takes its theme picture
+                return None
+            path = os.path.join(self.icons_dir, '@iconify-json', name, 'icons.json')
+            try:
+                self.sets[name] = json.load(open(path, encoding='utf-8'))
+            except (OSError, ValueError) as e:
+                fail('cannot read the icon set %s: %s' % (path, e))
+        return self.sets[name]
+
+    def svg(self, picture, ink):
+        """Path of the icon's SVG; one-colour icons are drawn in the ink colour."""
+        prefix, name = picture.split(':', 1)
+        if prefix not in ICON_SETS or not re.fullmatch(r'[a-z0-9]+(-[a-z0-9]+)*', name):
+            fail('unknown picture %r' % picture)
+        data = self.load(prefix)
+        if data is None:
+            return None
+        seen = set()
+        while name not in data.get('icons', {}) and name in data.get('aliases', {}) and name not in seen:
+            seen.add(name)
+            name = data['aliases'][name].get('parent', '')
+        icon = data.get('icons', {}).get(name)
+        if not icon or 'body' not in icon:
+            fail('the icon set %s has no icon %r (picture %r)' % (prefix, name, picture))
+        width, height = icon.get('width', data.get('width', 16)), icon.get('height', data.get('height', 16))
+        left, top = icon.get('left', data.get('left', 0)), icon.get('top', data.get('top', 0))
+        os.makedirs(os.path.join(self.out_dir, prefix), exist_ok=True)
+        path = os.path.join(self.out_dir, prefix, name + '.svg')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                    'viewBox="%s %s %s %s" width="%s" height="%s" color="%s">%s</svg>\n'
+                    % (left, top, width, height, width, height, ink, icon['body']))
+        return path
+
+
+def swatch_svg(hex_colour, out_dir):
+    """A rounded patch of the colour with a soft edge, for colour words."""
+    os.makedirs(out_dir, exist_ok=True)
+    path = os.path.join(out_dir, 'swatch-%s.svg' % hex_colour[1:])
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">'
+                '<rect x="8" y="8" width="84" height="84" rx="16" fill="%s" stroke="%s" stroke-width="3"/>'
+                '</svg>\n' % (hex_colour, mix_dark(hex_colour, 0.35)))
+    return path
+
+
+def mix_dark(hex_colour, toward_black):
+    rgb = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return '#%02X%02X%02X' % tuple(round(c * (1 - toward_black)) for c in rgb)
+
+
 def colour(text):
     m = re.fullmatch(r'#?([0-9A-Fa-f]{6})', (text or '').strip())
     return '#' + m.group(1).upper() if m else None
@@ -122,12 +188,21 @@ def load_pictures(path):
     return rows
 
 
-def picture_plan(twemoji, row):
+def picture_plan(twemoji, icons, row):
     """(svg, inner colour, outer colour) of a word's picture."""
-    emoji, theme_emoji, theme_colour = row if row else ('', '', '')
+    picture, theme_emoji, theme_colour = row if row else ('', '', '')
     base = colour(theme_colour) or FALLBACK_COLOUR
-    svg = find_svg(twemoji, emoji)
-    if svg:  # the word's own emoji on a soft tint of its theme
+    if picture.startswith('swatch:'):
+        hex_colour = colour(picture[len('swatch:'):])
+        if not hex_colour:
+            fail('bad swatch %r' % picture)
+        return swatch_svg(hex_colour, os.path.join(icons.out_dir, 'swatch')), mix(base, 0.96), mix(base, 0.78)
+    svg = None
+    if ':' in picture:  # an icon, drawn in a deep shade of its theme
+        svg = icons.svg(picture, mix_dark(base, 0.55))
+    else:
+        svg = find_svg(twemoji, picture)
+    if svg:  # the word's own picture on a soft tint of its theme
         return svg, mix(base, 0.96), mix(base, 0.78)
     svg = find_svg(twemoji, theme_emoji) or find_svg(twemoji, FALLBACK_EMOJI)
     if not svg:
@@ -135,9 +210,10 @@ def picture_plan(twemoji, row):
     return svg, mix(base, 0.35), base  # the theme's emoji on the theme colour
 
 
-def plan(media, vocabulary, pictures, twemoji, work):
+def plan(media, vocabulary, pictures, twemoji, icons_dir, work):
     words = load_words(vocabulary)
     rows = load_pictures(pictures)
+    icons = IconSets(icons_dir, os.path.join(work, 'icons'))
     built = read_manifest(media)
     wanted = {}
     speak, paint = [], []
@@ -152,8 +228,8 @@ def plan(media, vocabulary, pictures, twemoji, work):
                 rel = '%s/audio/%s/%s.ogg' % (LANGUAGE, folder, name)
                 if needed(rel, digest(voice, text)):
                     speak.append((voice, text, os.path.join(media, rel)))
-        svg, inner, outer = picture_plan(twemoji, rows.get(i))
-        key = digest(os.path.basename(svg), inner, outer)
+        svg, inner, outer = picture_plan(twemoji, icons, rows.get(i))
+        key = digest(os.path.basename(svg), open(svg, 'rb').read().decode('utf-8', 'replace'), inner, outer)
         pic, thumb = 'pics/%d.jpg' % i, 'thumbs/%d.jpg' % i
         if needed(pic, key) | needed(thumb, key):
             paint.append((svg, inner, outer, os.path.join(media, pic), os.path.join(media, thumb)))
@@ -208,13 +284,26 @@ def finish(media, work):
         fail('%d files could not be built' % missing)
 
 
+def icon_sets(vocabulary, pictures):
+    rows = load_pictures(pictures)
+    used = set()
+    for i, *_ in load_words(vocabulary):
+        picture = rows.get(i, ('',))[0]
+        if ':' in picture and not picture.startswith('swatch:'):
+            used.add(picture.split(':', 1)[0])
+    for name in sorted(used):
+        print(name)
+
+
 def main(argv):
-    if len(argv) == 7 and argv[1] == 'plan':
+    if len(argv) == 4 and argv[1] == 'sets':
+        icon_sets(*argv[2:])
+    elif len(argv) == 8 and argv[1] == 'plan':
         plan(*argv[2:])
     elif len(argv) == 4 and argv[1] == 'finish':
         finish(*argv[2:])
     else:
-        fail('usage: build_media.py plan MEDIA VOCABULARY PICTURES TWEMOJI WORKDIR | finish MEDIA WORKDIR')
+        fail('usage: build_media.py plan MEDIA VOCABULARY PICTURES TWEMOJI ICONS WORKDIR | sets VOCABULARY PICTURES | finish MEDIA WORKDIR')
 
 
 if __name__ == '__main__':
