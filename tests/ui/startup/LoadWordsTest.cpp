@@ -11,11 +11,8 @@
 #include "Words.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <ctime>
 
 class LoadWordsTest : public StartupFixture {
     Q_OBJECT
@@ -129,17 +126,7 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(QDate, day);
         QFETCH(QDateTime, afterMidnight);
-        const QByteArray oldZone = qgetenv("TZ");
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", zone);
-        tzset();
-        const auto restoreZone = qScopeGuard([&] {
-            if (hadZone)
-                qputenv("TZ", oldZone);
-            else
-                qunsetenv("TZ");
-            tzset();
-        });
+        const auto restoreZone = InTimeZone(zone);
         // A learner whose new-word quota is used up: the new day needs no download.
         UseVocabulary(20, [](int) { return QStringLiteral("A1"); });
         Player::profile.gameSettings.levelData.wordAmountA1 = 100;
