@@ -173,7 +173,6 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
     }};
 
     m_runFailed = false;
-    bool isWordListChanged = false;
     const std::vector<VocabularyWord> vocabularyWordList = Vocabulary::GetNewWords(newWordDownloadListByLvl);
     const QStringList audioPaths = AudioPaths();
     const int n = static_cast<int>(vocabularyWordList.size());
@@ -181,7 +180,7 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
         const VocabularyWord& w = vocabularyWordList[i];
         if (w.localFile == 1) {
             if (Words::AddNewVocabularyWord(w))
-                isWordListChanged = true;
+                m_wordListChanged = true;
         } else {
             const QString word = QString::number(w.i);
             const QString sentence1 = word + QStringLiteral("-0");
@@ -205,7 +204,7 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
                 break;
             }
             if (isServerWordFull(word, sentence1, sentence2, audioPaths) && Words::AddNewVocabularyWord(w))
-                isWordListChanged = true;
+                m_wordListChanged = true;
         }
         if (popupLoadingWordsController)
             popupLoadingWordsController->UpdateProgress((100 / n) * i);
@@ -214,8 +213,10 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
         co_return;
     Words::ScheduleDailyExercises();
     Player::SaveDailyExercises(Words::dailyExercises());
-    if (isWordListChanged)
+    if (m_wordListChanged) {
         Player::SaveProfileDataOnLocal();
+        m_wordListChanged = false;
+    }
     if (popupLoadingWordsController)
         popupLoadingWordsController->UpdateProgress(100);
     const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));

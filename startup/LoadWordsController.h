@@ -76,6 +76,9 @@ private:
     bool m_loopRunning = false;
     bool m_retryPending = false;
     bool m_runFailed = false; // a request of the running loop failed
+    // Words were added since the profile was last saved; a run stopped by a failure leaves
+    // them to the retry's save.
+    bool m_wordListChanged = false;
     int m_loopRuns = 0;
     TaskScope m_tasks;
 };

@@ -54,8 +54,13 @@ void PreloadController::ApplyTimePatch()
     store.SetString(PrefKeys::IntervalExerciseAccessTime, QString());
     store.SetString(PrefKeys::NextFreeHeartTime, QString());
     const QDateTime now = Words::Now();
-    store.SetString(PrefKeys::ApplicationTomorrow, TimeFormat::FormatDateTime(now.addDays(1)));
-    store.SetString(PrefKeys::GameFirstLaunchDate, TimeFormat::FormatDateTime(now.addDays(-10)));
+    // This clock time on another day; where the clocks skip it, the moment they jump, as the
+    // stored times are read (QDateTime::addDays would move it on by the length of the jump).
+    auto sameTimeOn = [&now](int days) {
+        return TimeFormat::FormatDateTime(TimeFormat::LocalDateTime(now.date().addDays(days), now.time()));
+    };
+    store.SetString(PrefKeys::ApplicationTomorrow, sameTimeOn(1));
+    store.SetString(PrefKeys::GameFirstLaunchDate, sameTimeOn(-10));
     Player::profile.gameSettings.newWords.SetLastUse();
     FixStats();
     Player::SaveProfileDataOnLocal();

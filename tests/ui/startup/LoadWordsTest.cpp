@@ -10,12 +10,11 @@
 #include "TimeFormat.h"
 #include "Words.h"
 
+#include <QDir>
 #include <QFile>
-#include <QScopeGuard>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <ctime>
 
 class LoadWordsTest : public StartupFixture {
     Q_OBJECT
@@ -129,17 +128,7 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(QDate, day);
         QFETCH(QDateTime, afterMidnight);
-        const QByteArray oldZone = qgetenv("TZ");
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", zone);
-        tzset();
-        const auto restoreZone = qScopeGuard([&] {
-            if (hadZone)
-                qputenv("TZ", oldZone);
-            else
-                qunsetenv("TZ");
-            tzset();
-        });
+        const auto restoreZone = InTimeZone(zone);
         // A learner whose new-word quota is used up: the new day needs no download.
         UseVocabulary(20, [](int) { return QStringLiteral("A1"); });
         Player::profile.gameSettings.levelData.wordAmountA1 = 100;
@@ -348,6 +337,79 @@ private slots:
         Spin(100);
         QCOMPARE(http.Requests().size(), 1);
         QVERIFY(notice.HasDisableListener());
+    }
+
+    // The cache refuses a write; the learner taps the no-space notice. The retry runs the loop
+    // again over the quota the stopped run used up: it fetches nothing more, schedules the day
+    // from the words added before the refusal and completes the load.
+    void noSpaceRetryAfterTap_data()
+    {
+        QTest::addColumn<QString>("refused"); // a plain file stands in for this folder; "/" = a folder for this file
+        QTest::addColumn<bool>("freedBeforeTap");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<int>("owned");
+        const QStringList word0 = {"/pics/0.jpg", "/en/audio/GB_MALE/0.ogg", "/en/audio/GB_MALE/0-0.ogg",
+                                   "/en/audio/GB_MALE/0-1.ogg"};
+        QTest::newRow("first picture refused") << "Assets/Resources/Imagesen" << true << QStringList{"/pics/0.jpg"} << 0;
+        QTest::newRow("first sound refused") << "Assets/Resources/Audioen/GB_MALE" << true << word0.mid(0, 2) << 0;
+        QTest::newRow("second word's picture refused") << "/Assets/Resources/Imagesen/1" << true
+                                                       << word0 + QStringList{"/pics/1.jpg"} << 1;
+        QTest::newRow("tapped while the cache still refuses") << "Assets/Resources/Imagesen" << false
+                                                              << QStringList{"/pics/0.jpg"} << 0;
+    }
+    void noSpaceRetryAfterTap()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, freedBeforeTap);
+        QFETCH(QStringList, requests);
+        QFETCH(int, owned);
+        UseVocabulary(10, [](int k) { return k < 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
+        ServeMedia(10);
+        const bool folderBlocker = refused.startsWith(u'/');
+        const QString blocker = media->filePath(folderBlocker ? refused.mid(1) : refused);
+        if (folderBlocker) {
+            QVERIFY(QDir().mkpath(blocker));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ScreenController home, promo;
+        PopupLoadingWordsController popup;
+        QSignalSpy popupClosing(&popup, &PopupController::fadeOut);
+        NoSpaceNoticeController notice;
+        QSignalSpy slideOut(&notice, &NoticeController::messageSlideOut);
+        LoadWordsController loader;
+        loader.noSpaceNotice = &notice;
+        loader.popupLoadingWordsController = &popup;
+        loader.home = &home;
+        loader.promo = &promo;
+        loader.newWordDownloadListByLvl = {{QStringLiteral("A1"), 2}};
+        loader.DownloadWords();
+        QTRY_VERIFY(notice.IsShown());
+        QTRY_VERIFY(!loader.IsDownloading());
+        QCOMPARE(RequestPaths(), requests);
+        QVERIFY(popup.IsShown());
+        QVERIFY(!promo.IsShown());
+
+        if (freedBeforeTap)
+            QVERIFY(folderBlocker ? QDir(blocker).removeRecursively() : QFile::remove(blocker));
+        const int clips = audio.PlayedClips().size();
+        notice.RetryAction();
+        notice.RetryAction();
+        QCOMPARE(slideOut.size(), 1);
+        notice.SlideFinished(); // the slide out ends
+        QVERIFY(!notice.IsShown());
+        QCOMPARE(audio.PlayedClips().size(), clips + 1); // the tap
+        QTRY_VERIFY(promo.IsShown());
+        QCOMPARE(loader.LoopRuns(), 2);
+        QVERIFY(!notice.IsShown());
+        QCOMPARE(popupClosing.size(), 1);
+        QCOMPARE(RequestPaths(), requests);
+        QCOMPARE(int(Player::profile.userWords.list.size()), owned);
+        QCOMPARE(int(Player::GetProfileDataFromLocal().userWords.list.size()), owned);
+        QCOMPARE(Player::GetDailyExercises().exerciseList.size(), Words::dailyExercises().exerciseList.size());
+        QCOMPARE(Words::dailyExercises().exerciseList.empty(), owned == 0);
     }
 };
 

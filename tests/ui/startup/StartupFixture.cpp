@@ -24,6 +24,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 void WriteVocabulary(const QString& root, int n, const std::function<QString(int)>& level,
@@ -146,6 +148,21 @@ QStringList StartupFixture::RequestPaths() const
 QDateTime StartupFixture::At(int y, int mo, int d, int h, int mi, int s)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+QScopeGuard<std::function<void()>> StartupFixture::InTimeZone(const QByteArray& zone)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    return QScopeGuard<std::function<void()>>([oldZone, hadZone] {
+        if (hadZone)
+            qputenv("TZ", oldZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
 }
 
 QByteArray StartupFixture::Jpeg()

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,6 +58,8 @@ protected:
     QStringList RequestPaths() const;
 
     static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
+    // Local time is that of `zone` (an IANA name) until the returned guard goes.
+    [[nodiscard]] static QScopeGuard<std::function<void()>> InTimeZone(const QByteArray& zone);
     static QByteArray Jpeg();
     static QByteArray Ogg();
     static void Spin(int ms = 30);
