@@ -32,7 +32,7 @@ ScreenPanel {
         ThemedImage {
             id: bg
             objectName: "bg"
-            x: 60; y: 200; width: 960; height: 1500
+            x: 60; y: 200; width: 960; height: 1380
             name: "bg_lesson_over"
 
             ThemedImage {

@@ -1,6 +1,7 @@
 import QtQuick
 import lesson
 import ui
+import Words.Platform
 
 // The lesson bar: close, the fill with the points, the hearts, the skip button and the title
 // of the question on screen, with its "+N" and "-1" popups.

@@ -4,12 +4,19 @@
 
 #include "../startup/StartupFixture.h"
 
+#include "AppDictionaries.h"
+#include "LocalAssets.h"
 #include "Player.h"
+#include "Vocabulary.h"
 #include "SoundPlayer.h"
 #include "StudyJob.h"
 #include "Utility.h"
 #include "Words.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 class RecordingSound : public SoundPlayer {
@@ -40,6 +47,26 @@ protected:
         Words::FillQuestionModeRandomer();
     }
 
+    // A picture of its own in the media cache for each of words 0..9: a disc of its colour.
+    static void CachePictures()
+    {
+        const QColor colours[] = {"#F4A261", "#2A9D8F", "#E76F51", "#457B9D", "#8AB17D",
+                                  "#E9C46A", "#9B5DE5", "#F15BB5", "#00BBF9", "#A8DADC"};
+        for (int id = 0; id < 10; ++id) {
+            QImage picture(600, 450, QImage::Format_RGB32);
+            picture.fill(QColor("#FFF8EC"));
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colours[id]);
+            p.drawEllipse(QPoint(300, 225), 150 - 8 * id, 150 - 8 * id);
+            p.end();
+            const QString path = LocalAssets::GetImageFilePath(QString::number(id));
+            QDir().mkpath(QFileInfo(path).path());
+            picture.save(path, "JPG");
+        }
+    }
+
     void CleanupLesson()
     {
         DontDestroy::audioController = appPlayer; // the fixture removes the app's player
@@ -51,6 +78,10 @@ protected:
     void GiveLearner(const std::vector<int>& dictionaryWords, int rated, const QString& job,
                      const std::vector<int>& newIds = {})
     {
+        // No built-in theme: every owned word may be a distractor of every other.
+        for (AppDictionary& d : AppDictionaries::list())
+            d.wordIds.clear();
+        Vocabulary::ResetForTests();
         Player::profile.userWords.list.clear();
         for (int id = 0; id < 10; ++id) {
             LessonWord w(id);

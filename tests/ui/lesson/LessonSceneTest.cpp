@@ -85,6 +85,7 @@ private slots:
     void init()
     {
         InitLesson();
+        CachePictures();
         UseInterfaceTexts(QStringLiteral("en"));
         RegisterPlatformQml(nullptr);
         engine = std::make_unique<QQmlEngine>();
