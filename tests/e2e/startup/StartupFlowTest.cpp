@@ -383,6 +383,10 @@ private slots:
         QVERIFY(WaitForScene(QStringLiteral("Game")));
         Shot(QStringLiteral("09-game-loading"));
         QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        // A new learner's first question is the card of a new word, slid in.
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("newWordMode"))) && Find(QStringLiteral("questionMode"))->x() == 0,
+                                 kWaitMs);
+        QVERIFY(Shown(Find(QStringLiteral("nextQuestionBtn"))));
         Shot(QStringLiteral("10-first-lesson"));
         QVERIFY(Player::profile.id > 0);
         QVERIFY(!Player::GetGameFirstLaunchDate().isEmpty());

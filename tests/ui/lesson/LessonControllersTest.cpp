@@ -196,6 +196,45 @@ private slots:
         QVERIFY(!s.over.IsShown());
     }
 
+    // The hint button: mode 1's paid hint costs a heart and takes one wrong answer away; mode 2's
+    // free hint writes the hidden word in and takes two away.
+    void hintButtonTakesAnswersAway()
+    {
+        const struct { int mode; int removed; int hearts; const char* sound; bool wordShown; } cases[] = {
+            {1, 1, 4, "wrong", false},
+            {2, 2, 5, "tap", true},
+        };
+        for (const auto& c : cases) {
+            sound.played.clear();
+            GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+            Player::profile.gameSettings.showQuestionWord = false;
+            Words::questionModeRandomer() = {c.mode};
+            Scene s;
+            QSignalSpy heartsLost(&s.bar, &ProgressBarController::heartLostPopup);
+            s.lesson.StartLesson();
+            QuestionModeController* q = s.lesson.QuestionMode();
+            QCOMPARE(q->Mode(), c.mode);
+            QCOMPARE(q->AnswerList().size(), 4);
+            QVERIFY(q->HintBtnShown());
+            if (c.mode == 2)
+                QCOMPARE(q->QuestionWordAlien(), QStringLiteral("****"));
+            q->TapHintBtn();
+            int removed = 0;
+            const QVariantList answers = q->AnswerList();
+            for (int k = 0; k < answers.size(); ++k) {
+                const bool gone = answers.at(k).toMap().value("removed").toBool();
+                removed += gone ? 1 : 0;
+                QVERIFY(!(gone && k == q->question().rightPosition));
+            }
+            QCOMPARE(removed, c.removed);
+            QCOMPARE(Player::profile.gameSettings.hearts, c.hearts);
+            QCOMPARE(heartsLost.count(), 5 - c.hearts);
+            QCOMPARE(sound.Count(c.sound), 1);
+            if (c.wordShown)
+                QCOMPARE(q->QuestionWordAlien(), QStringLiteral("word%1").arg(q->question().lessonWord->i));
+        }
+    }
+
     // Modes 2, 3 and 5 play the word when they have slid in; 1 and 4 do not.
     void soundModesPlayTheWordOnArrival()
     {
