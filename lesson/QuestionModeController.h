@@ -112,8 +112,8 @@ public:
     Q_INVOKABLE void UseHit2() { UsePaidHint(); }
 };
 
-// The word, played: yes or no.
-class QuestionMode3Controller : public QuestionModeController {
+// The hint pair of modes 3 and 5: UseHit the free one, UseHint2 the paid one.
+class WordHintQuestionController : public QuestionModeController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the lesson")
@@ -121,6 +121,15 @@ public:
     using QuestionModeController::QuestionModeController;
     Q_INVOKABLE void UseHit() { UseFreeHint(); }
     Q_INVOKABLE void UseHint2() { UsePaidHint(); }
+};
+
+// The word, played: yes or no.
+class QuestionMode3Controller : public WordHintQuestionController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the lesson")
+public:
+    using WordHintQuestionController::WordHintQuestionController;
 };
 
 // Translation and picture: yes or no.
@@ -133,12 +142,10 @@ public:
 };
 
 // The word, played: pick the picture.
-class QuestionMode5Controller : public QuestionModeController {
+class QuestionMode5Controller : public WordHintQuestionController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the lesson")
 public:
-    using QuestionModeController::QuestionModeController;
-    Q_INVOKABLE void UseHit() { UseFreeHint(); }
-    Q_INVOKABLE void UseHint2() { UsePaidHint(); }
+    using WordHintQuestionController::WordHintQuestionController;
 };

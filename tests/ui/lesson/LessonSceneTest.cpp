@@ -12,7 +12,6 @@
 #include "platform/QmlRegistration.h"
 
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,19 +36,12 @@ class LessonSceneTest : public LessonFixture {
     {
         canvas.reset();
         NightMode::SetSourceForTests([night] { return night; });
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nItem { width: 1080; height: 1920\n"
-                          "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}",
-                          QUrl(QStringLiteral("qrc:/lessontest/canvas.qml")));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
+        QQuickItem* item = MakeCanvas(*engine, *window,
+                                      "import QtQuick\nItem { width: 1080; height: 1920\n"
+                                      "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}",
+                                      QUrl(QStringLiteral("qrc:/lessontest/canvas.qml")));
+        if (!item)
             return nullptr;
-        }
-        auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext()));
-        item->setParentItem(window->contentItem());
-        item->setScale(0.5);
-        item->setTransformOrigin(QQuickItem::TopLeft);
-        component.completeCreate();
         canvas.reset(item);
         QTest::qWait(700); // the first slide-in
         return item->findChild<LessonController*>();
