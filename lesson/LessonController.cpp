@@ -32,11 +32,6 @@ LessonController::LessonController(QObject* parent) : ScreenController(parent) {
 
 LessonController::~LessonController() = default;
 
-void LessonController::UseSession(RandomDraw draw, LessonClock clock)
-{
-    m_session = LessonSession(std::move(draw), std::move(clock));
-}
-
 void LessonController::StartLesson()
 {
     if (m_session.PrepareLesson() == LessonStart::AllDone) {

@@ -33,8 +33,6 @@ public:
     LessonOverController* lessonOverController = nullptr;
 
     LessonSession& session() { return m_session; }
-    // Replaces the session's random source and clock (tests).
-    void UseSession(RandomDraw draw, LessonClock clock);
 
     QuestionModeController* QuestionMode() const { return m_current; }
     QuestionModeController* PreviousQuestion() const { return m_previous; }
