@@ -181,6 +181,26 @@ private slots:
         QCOMPARE(s.lesson.PreviousQuestion(), q);
     }
 
+    // The lesson-over buttons: a next lesson reloads "Lesson" with its new job, any other name
+    // goes to the hub.
+    void lessonOverRoutes()
+    {
+        const struct { const char* name; const char* scene; QString job; } cases[] = {
+            {"Game", "Game", JobNames::RepeatUserDictionary},
+            {"game", "Game", JobNames::RepeatUserDictionary},
+            {"RepeatExercise", "Lesson", JobNames::RepeatExercise},
+            {"FreeHeartExercise", "Lesson", JobNames::EarnFreeHeart},
+        };
+        for (const auto& c : cases) {
+            GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+            scenes.loaded.clear();
+            LessonOverController over;
+            over.ContinueWithSceneNoAdv(QString::fromLatin1(c.name));
+            QCOMPARE(scenes.loaded, QStringList{QString::fromLatin1(c.scene)});
+            QCOMPARE(StudyJob::name, c.job);
+        }
+    }
+
     // A job that finds no word goes back to the hub at once.
     void lessonWithoutWordsGoesBackToTheHub()
     {
