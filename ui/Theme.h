@@ -39,6 +39,15 @@ class Theme : public QObject {
     Q_PROPERTY(QColor popupTitle READ PopupTitle NOTIFY nightChanged)
     Q_PROPERTY(QColor popupDesc READ PopupDesc NOTIFY nightChanged)
     Q_PROPERTY(QColor popupNumber READ PopupNumber NOTIFY nightChanged)
+    // Lesson.
+    Q_PROPERTY(QColor lessonBar READ LessonBar NOTIFY nightChanged)         // the lesson bar
+    Q_PROPERTY(QColor answerLabel READ AnswerLabel NOTIFY nightChanged)     // "1." on word answers
+    Q_PROPERTY(QColor rightText READ RightText NOTIFY nightChanged)         // a right answer, yes
+    Q_PROPERTY(QColor wrongText READ WrongText NOTIFY nightChanged)         // a wrong answer, no
+    Q_PROPERTY(QColor outline READ Outline NOTIFY nightChanged)             // panel outlines
+    Q_PROPERTY(QColor perfect READ Perfect NOTIFY nightChanged)             // lesson-over title
+    Q_PROPERTY(QColor segment READ Segment NOTIFY nightChanged)             // lit accuracy segment
+    Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
 
@@ -72,6 +81,14 @@ public:
     QColor PopupTitle() const { return Pick("#2B3535", "#C5CBD3"); }
     QColor PopupDesc() const { return Pick("#5F6563", "#748194"); }
     QColor PopupNumber() const { return Pick("#FC924C", "#E8D6CB"); }
+    QColor LessonBar() const { return Pick("#546DB5", "#1E2734"); }
+    QColor AnswerLabel() const { return Pick("#9BA7CF", "#91A2D6"); }
+    QColor RightText() const { return Pick("#43A047", "#4C8577"); }
+    QColor WrongText() const { return Pick("#E53935", "#9F4A54"); }
+    QColor Outline() const { return Pick("#D2D9F0", "#303D4D"); }
+    QColor Perfect() const { return Pick("#119DA4", "#2EC4C7"); }
+    QColor Segment() const { return Pick("#6B7CAC", "#E8D6CB"); }
+    QColor Delimiter() const { return Pick("#D7DDF0", "#AEB1BA"); }
     QColor AnswerRight() const { return QColor(QStringLiteral("#4C8577")); }
     QColor AnswerWrong() const { return QColor(QStringLiteral("#9F4A54")); }
 

@@ -4,89 +4,61 @@ import lesson
 import ui
 import Words.Platform
 
-// The "Lesson" scene: the words of the recorded study job, each with its picture, its
-// transcription and its translation.
+// The "Lesson" scene: the lesson bar, the question on screen sliding in over the one before,
+// and the lesson-over card at the end.
 Item {
     id: root
     objectName: "Lesson"
     anchors.fill: parent
 
-    readonly property color ink: Theme.ink
-    readonly property color accent: Theme.accent
-    readonly property color card: Theme.card
-
     CameraController { Component.onCompleted: SwitchDesign() }
-    LessonPreviewController { id: lessonWords; Component.onCompleted: Prepare() }
-
-    Text {
-        id: title
-        x: 80
-        y: 90
-        width: parent.width - 160
-        font.pixelSize: 72
-        font.bold: true
-        color: root.accent
-        text: (Localization.language, Localization.text("LESSON_TITLE"))
+    LessonController {
+        id: lesson
+        shown: true
+        progressBarController: bar.bar
+        lessonOverController: over.over
     }
+    Component.onCompleted: lesson.StartLesson()
 
-    ListView {
-        id: list
-        objectName: "lessonWords"
-        anchors.top: title.bottom
-        anchors.topMargin: 50
-        anchors.bottom: back.top
-        anchors.bottomMargin: 40
-        x: 60
-        width: parent.width - 120
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Item {
+        id: questionsWrap
+        objectName: "questionsWrap"
+        y: bar.height
+        width: parent.width
+        height: parent.height - bar.height
         clip: true
-        spacing: 28
-        model: lessonWords.words
-        delegate: Rectangle {
-            width: ListView.view.width
-            height: 260
-            radius: 36
-            color: root.card
-            Image {
-                id: picture
-                x: 30
-                anchors.verticalCenter: parent.verticalCenter
-                width: 200
-                height: 200
-                sourceSize: Qt.size(200, 200)
-                fillMode: Image.PreserveAspectFit
-                source: modelData.picture
-            }
-            Column {
-                anchors.left: picture.right
-                anchors.leftMargin: 40
-                anchors.right: parent.right
-                anchors.rightMargin: 30
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 60; font.bold: true; color: root.ink; text: modelData.alien }
-                Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 40; color: Theme.muted; text: "/" + modelData.scr + "/" }
-                Text { width: parent.width; elide: Text.ElideRight; font.pixelSize: 46; color: root.accent; text: modelData.native }
-            }
+
+        readonly property list<Component> screens: [
+            Component { NewWordMode {} }, Component { QuestionMode1 {} }, Component { QuestionMode2 {} },
+            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} }
+        ]
+        component QuestionSlot: Loader {
+            id: slot
+            property QuestionModeController question
+            width: questionsWrap.width
+            height: questionsWrap.height
+            active: question !== null
+            sourceComponent: question ? questionsWrap.screens[question.mode] : null
+            onLoaded: item.question = Qt.binding(() => slot.question)
         }
+        // The question sliding out to the left, and the one sliding in from the right.
+        QuestionSlot { id: previous; objectName: "previousQuestion"; question: lesson.previousQuestion; x: -width }
+        QuestionSlot { id: current; objectName: "questionMode"; question: lesson.questionMode }
+    }
+    ParallelAnimation {
+        id: slide
+        NumberAnimation { target: current; property: "x"; from: questionsWrap.width; to: 0; duration: 500; easing.type: Easing.InOutCubic }
+        NumberAnimation { target: previous; property: "x"; from: 0; to: -questionsWrap.width; duration: 500; easing.type: Easing.InOutCubic }
+        onFinished: if (lesson.questionMode) lesson.questionMode.AnimationInFinished()
+    }
+    Connections {
+        target: lesson
+        function onQuestionModeChanged() { slide.restart() }
     }
 
-    Rectangle {
-        id: back
-        objectName: "lessonBack"
-        width: 640
-        height: 150
-        radius: 75
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 90
-        color: Theme.night ? Theme.accent : Theme.link
-        Text {
-            anchors.centerIn: parent
-            font.pixelSize: 52
-            font.bold: true
-            color: Theme.buttonText
-            text: (Localization.language, Localization.text("LESSON_BACK"))
-        }
-        MouseArea { anchors.fill: parent; onClicked: lessonWords.BackToGame() }
-    }
+    ProgressBar { id: bar; bar.lessonController: lesson }
+
+    LessonOverScreen { id: over }
 }

@@ -27,6 +27,9 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include "LessonQuestion.h"
+#include "NewWordModeController.h"
+#include "QuestionModeController.h"
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -307,6 +310,35 @@ private:
         Tap(next);
     }
 
+    // Answers every question of the lesson on screen rightly, by taps, leaves each card with its
+    // next button, and goes from the lesson-over card back to "Game".
+    void PlayFirstLessonToItsEnd()
+    {
+        for (int asked = 0; !Shown(Find(QStringLiteral("lessonOver"))); ++asked) {
+            QVERIFY2(asked < 100, "the lesson does not end");
+            QQuickItem* slot = Find(QStringLiteral("questionMode"));
+            QTRY_VERIFY_WITH_TIMEOUT(slot->x() == 0, kWaitMs);
+            auto* screen = slot->property("item").value<QQuickItem*>();
+            QVERIFY(screen);
+            auto* question = qobject_cast<QuestionModeController*>(screen->property("question").value<QObject*>());
+            QVERIFY(question);
+            if (question->Mode() != 0) {
+                const LessonQuestion& q = question->question();
+                Tap(FindIn(screen, q.IsChoice() ? QStringLiteral("answer%1").arg(q.rightPosition) : QStringLiteral("btnYes")));
+                QCOMPARE(question->Answer(), QStringLiteral("correct"));
+                QTRY_VERIFY_WITH_TIMEOUT(FindIn(screen, QStringLiteral("answerWrap"))->y() == 0, kWaitMs);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(question->Card()->IsNextBtnEnabled() || Shown(Find(QStringLiteral("lessonOver"))), kWaitMs);
+            if (asked == 1)
+                Shot(QStringLiteral("11-lesson-question-card"));
+            Tap(FindIn(screen, QStringLiteral("nextQuestionBtn")));
+        }
+        QTest::qWait(1000); // the lesson-over card slides in
+        Shot(QStringLiteral("12-lesson-over"));
+        Tap(Find(QStringLiteral("continueBtn")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -383,7 +415,12 @@ private slots:
         QVERIFY(WaitForScene(QStringLiteral("Game")));
         Shot(QStringLiteral("09-game-loading"));
         QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        // A new learner's first question is the card of a new word, slid in.
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("newWordMode"))) && Find(QStringLiteral("questionMode"))->x() == 0,
+                                 kWaitMs);
+        QVERIFY(Shown(Find(QStringLiteral("nextQuestionBtn"))));
         Shot(QStringLiteral("10-first-lesson"));
+        PlayFirstLessonToItsEnd();
         QVERIFY(Player::profile.id > 0);
         QVERIFY(!Player::GetGameFirstLaunchDate().isEmpty());
         QCOMPARE(StudyJob::name, QStringLiteral("start_daily_exercise"));

@@ -1,5 +1,10 @@
 #include "StartupFixture.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "AudioManagerController.h"
 #include "BuiltInResources.h"
 #include "CoreState.h"
@@ -135,6 +140,22 @@ void StartupFixture::ServeMedia(int n)
                 http.ScriptOk(QUrl(Words::domain + QStringLiteral("/en/audio/%1/%2.ogg").arg(QLatin1String(folder), name)),
                               ogg);
     }
+}
+
+QQuickItem* StartupFixture::MakeCanvas(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml, const QUrl& url)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    if (!component.isReady()) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+    item->setParentItem(window.contentItem());
+    item->setScale(0.5);
+    item->setTransformOrigin(QQuickItem::TopLeft);
+    component.completeCreate();
+    return item;
 }
 
 QStringList StartupFixture::RequestPaths() const

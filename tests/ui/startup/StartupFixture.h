@@ -18,6 +18,9 @@
 #include <functional>
 
 class Localization;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
 #include <memory>
 
 class RecordingScenes : public SceneLoading {
@@ -56,6 +59,10 @@ protected:
     // Every picture and sound of words 0..n-1 answers with valid bytes.
     void ServeMedia(int n);
     QStringList RequestPaths() const;
+
+    // Makes the QML document `qml` (a 1080 x 1920 item) in the window, drawn at half size; none
+    // (with the errors shown) when it does not compile.
+    static QQuickItem* MakeCanvas(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml, const QUrl& url);
 
     static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
     // Local time is that of `zone` (an IANA name) until the returned guard goes.

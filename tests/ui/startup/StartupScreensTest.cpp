@@ -98,19 +98,12 @@ class StartupScreensTest : public StartupFixture {
     QQuickItem* Make(const QString& body)
     {
         screen.reset();
-        QQmlComponent component(engine.get());
-        component.setData(QStringLiteral("import QtQuick\nimport ui\nimport startup\nItem { width: 1080; height: 1920\n%1\n}")
-                              .arg(body).toUtf8(),
-                          QUrl(QStringLiteral("qrc:/screens/canvas.qml")));
-        if (!component.isReady()) {
-            qWarning("%s", qPrintable(component.errorString()));
+        QQuickItem* item = MakeCanvas(*engine, *window,
+                                      QStringLiteral("import QtQuick\nimport ui\nimport startup\nItem { width: 1080; height: 1920\n%1\n}")
+                                          .arg(body).toUtf8(),
+                                      QUrl(QStringLiteral("qrc:/screens/canvas.qml")));
+        if (!item)
             return nullptr;
-        }
-        auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext()));
-        item->setParentItem(window->contentItem());
-        item->setScale(0.5);
-        item->setTransformOrigin(QQuickItem::TopLeft);
-        component.completeCreate();
         screen.reset(item);
         return item;
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "LessonSession.h"
+#include "ScreenController.h"
+
+#include <QPointer>
+
+class LessonOverController;
+class ProgressBarController;
+class QuestionModeController;
+Q_MOC_INCLUDE("LessonOverController.h")
+Q_MOC_INCLUDE("ProgressBarController.h")
+Q_MOC_INCLUDE("QuestionModeController.h")
+
+// The driver of the "Lesson" scene: runs one lesson of LessonSession through its screens. It
+// starts the lesson, puts each question on screen (`questionMode`), plays what an answer
+// sounds like, keeps the bar up to date, takes the card's next step and ends on the lesson-over
+// screen. All the lesson's rules are the session's.
+class LessonController : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ProgressBarController* progressBarController MEMBER progressBarController)
+    Q_PROPERTY(LessonOverController* lessonOverController MEMBER lessonOverController)
+    // The question on screen, and the one sliding out.
+    Q_PROPERTY(QuestionModeController* questionMode READ QuestionMode NOTIFY questionModeChanged)
+    Q_PROPERTY(QuestionModeController* previousQuestion READ PreviousQuestion NOTIFY questionModeChanged)
+
+public:
+    explicit LessonController(QObject* parent = nullptr);
+    ~LessonController() override;
+
+    ProgressBarController* progressBarController = nullptr;
+    LessonOverController* lessonOverController = nullptr;
+
+    LessonSession& session() { return m_session; }
+
+    QuestionModeController* QuestionMode() const { return m_current; }
+    QuestionModeController* PreviousQuestion() const { return m_previous; }
+
+    // The countdown's preparation and the first question; a lesson without words goes back
+    // to the hub.
+    Q_INVOKABLE void StartLesson();
+    // Starts the preloaded question.
+    Q_INVOKABLE void PlayNewQuestion();
+    // Leaves without saving anything of the lesson.
+    Q_INVOKABLE void AbortLesson();
+
+    // ---- called by the question screens ----
+    void PlayAnswerEffect(const AnswerEffect& effect);
+    void HeartLost();
+    void TapSound();
+    void WrongSound();
+    void PlayWord(const LessonQuestion& question, int which, bool slowly);
+    // The card's next (or remember) button.
+    void CardStepFor(QuestionModeController* question);
+    void DrawQuestionModeName(const QString& titleKey, const QString& modeType);
+    void StopSkipAnimation();
+    // A cheer-up text key for a result.
+    QString DrawCheerup(bool good);
+
+signals:
+    void questionModeChanged();
+    // The card's next step found no hearts: the out-of-hearts panels' turn (name of the panel).
+    void outOfHearts(const QString& panel);
+    // The lesson had no word to ask.
+    void allDone();
+
+private:
+    void Finish();
+
+    LessonSession m_session;
+    QPointer<QuestionModeController> m_current;
+    QPointer<QuestionModeController> m_previous;
+};

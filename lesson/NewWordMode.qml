@@ -1,0 +1,7 @@
+import QtQuick
+import lesson
+
+// The new-word screen: the word card with its remember button.
+QuestionScreen {
+    objectName: "newWordMode"
+}
