@@ -134,10 +134,12 @@ void LessonController::CardStepFor(QuestionModeController* question)
         PlayNewQuestion();
         return;
     case CardStep::ShowFreeRefillSlider:
-        emit outOfHearts(QStringLiteral("FreeRefillSlider"));
-        return;
     case CardStep::ShowHeartFinishSlider:
-        emit outOfHearts(QStringLiteral("HeartFinishSlider"));
+        // Until the heart panels sit in this scene, the lesson leaves without saving, as their
+        // no-thanks road ends.
+        emit outOfHearts(step == CardStep::ShowFreeRefillSlider ? QStringLiteral("FreeRefillSlider")
+                                                                : QStringLiteral("HeartFinishSlider"));
+        Ui::LoadScene(QStringLiteral("Game"));
         return;
     case CardStep::GaveHeartForExercise:
         Ui::LoadScene(QStringLiteral("Game"));

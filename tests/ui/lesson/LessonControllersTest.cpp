@@ -216,6 +216,38 @@ private slots:
         QVERIFY(!s.over.IsShown());
     }
 
+    // The last heart lost in a five-heart lesson: the card's next names the out-of-hearts panel
+    // (the free refill first, then the other) and the lesson leaves for the hub without its end.
+    void lastHeartLostLeavesTheLesson_data()
+    {
+        QTest::addColumn<bool>("freeRefillUsed");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("free refill unused") << false << "FreeRefillSlider";
+        QTest::newRow("free refill used") << true << "HeartFinishSlider";
+    }
+    void lastHeartLostLeavesTheLesson()
+    {
+        QFETCH(bool, freeRefillUsed);
+        QFETCH(QString, panel);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.hearts = 1;
+        Player::profile.gameSettings.isFreeRefillUsed = freeRefillUsed;
+        Scene s;
+        QSignalSpy outOfHearts(&s.lesson, &LessonController::outOfHearts);
+        s.lesson.StartLesson();
+        QuestionModeController* q = s.lesson.QuestionMode();
+        QVERIFY(q);
+        q->AnimationInFinished();
+        Answer(s, Reply::Wrong);
+        QCOMPARE(Player::profile.gameSettings.hearts, 0);
+        QVERIFY(scenes.loaded.isEmpty());
+        q->Card()->NextQuestion();
+        QCOMPARE(outOfHearts.count(), 1);
+        QCOMPARE(outOfHearts.at(0).at(0).toString(), panel);
+        QCOMPARE(scenes.loaded, QStringList{"Game"});
+        QVERIFY(!s.over.IsShown());
+    }
+
     // The hint button: mode 1's paid hint costs a heart and takes one wrong answer away; mode 2's
     // free hint writes the hidden word in and takes two away.
     void hintButtonTakesAnswersAway()
