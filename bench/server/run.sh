@@ -10,20 +10,10 @@
 #      the same way in the same run, for before/after), BENCH_SECONDS (5), BENCH_CONNECTIONS (32),
 #      BENCH_TLS=1 (word server and nginx both over TLS).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
-bin="${WORDSERVER_BIN:-}"
-if [ -z "$bin" ]; then
-  for b in "$root/${BUILD:-build}/server/wordserver" "$root"/build*/server/wordserver; do
-    [ -x "$b" ] && { bin=$b; break; }
-  done
-fi
-[ -n "$bin" ] && [ -x "$bin" ] || { echo "bench/server: build wordserver first (or set WORDSERVER_BIN)" >&2; exit 1; }
+. "$here/common.sh"
 baseline="${WORDSERVER_BASELINE:-}"
-for t in nginx wrk curl convert python3 awk openssl; do
-  command -v "$t" >/dev/null || [ -x "/usr/sbin/$t" ] || { echo "bench/server: $t is missing" >&2; exit 1; }
-done
-nginx_bin="$(command -v nginx || echo /usr/sbin/nginx)"
+needs nginx wrk curl convert python3 awk openssl
 secs="${BENCH_SECONDS:-5}"
 conns="${BENCH_CONNECTIONS:-32}"
 learners=32
