@@ -221,7 +221,7 @@ void SqliteLearnerStore::checkpoints()
 {
     std::unique_ptr<Connection> conn;
     std::unique_lock lock(writeMutex_);
-    while (!stopWake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; })) {
+    while (!stopWake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopping_; })) {
         lock.unlock();
         try {
             if (!conn)
