@@ -81,6 +81,7 @@ def main():
     check_pictures(vocab, load_pictures())
 
     pending = pending_languages()
+    sentences_pending = pending_languages('pending_sentences.txt')
     for code in LANGUAGES:
         if code in pending:
             print(f'skipped: {code} is listed in pending_languages.txt (words not translated yet)')
@@ -95,6 +96,13 @@ def main():
         empty = sum(1 for t in table['list'] if not t['native'].strip())
         if empty:
             problem(f'{code}: {empty} words without a translation')
+        if code in sentences_pending:
+            print(f'skipped: {code} is listed in pending_sentences.txt (sentences not translated yet)')
+        else:
+            for field in ('exp1Native', 'exp2Native', 'meanNative'):
+                missing = [k for k, t in enumerate(table['list']) if not t[field].strip()]
+                if missing:
+                    problem(f'{code}: {len(missing)} words without {field}, the first {missing[0]}')
         cats = {c['id'] for c in table['categoryList']}
         subs = {s['id'] for s in table['subtitleList']}
         if cats != {d[1] for d in DICTIONARIES} or subs != {d[2] for d in DICTIONARIES}:
@@ -164,8 +172,8 @@ def check_pictures(vocab, rows):
         f'{lv} {drawn[lv]}/{marked[lv]}' for lv in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2')))
 
 
-def pending_languages():
-    path = os.path.join(ROOT, 'tools', 'content', 'pending_languages.txt')
+def pending_languages(name='pending_languages.txt'):
+    path = os.path.join(ROOT, 'tools', 'content', name)
     if not os.path.exists(path):
         return set()
     return {l.split('#')[0].strip() for l in open(path, encoding='utf-8')} - {''}
