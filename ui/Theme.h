@@ -64,40 +64,41 @@ public:
     // A built-in picture by name ("Images/d_loader"); empty for an unknown name.
     Q_INVOKABLE QUrl url(const QString& name) const;
 
-    QColor Background() const { return Pick("#F7F6FD", "#273241"); }
-    QColor LoaderBackground() const { return Pick("#F7F7FF", "#273241"); }
-    QColor Card() const { return Pick("#FFFFFF", "#303D4D"); }
-    QColor Membrane() const { return m_night ? QColor(0xE8, 0xD6, 0xCB, 51) : QColor(0, 0, 0, 51); }
-    QColor NoticeBackground() const { return Pick("#676767", "#303D4D"); }
-    QColor Ink() const { return Pick("#475C98", "#E8D6CB"); }
-    QColor Accent() const { return Pick("#5120AE", "#119DA4"); }
-    QColor Title() const { return Pick("#2EC4C7", "#119DA4"); }
-    QColor IntroTitle() const { return Pick("#4ACCCF", "#119DA4"); }
-    QColor Muted() const { return Pick("#A7B3DA", "#748194"); }
-    QColor ButtonText() const { return Pick("#FFFFFF", "#E8D6CB"); }
-    QColor Link() const { return Pick("#5E2EBA", "#E8D6CB"); }
-    QColor LanguageEnglish() const { return QColor(QStringLiteral("#BCC5E3")); }
-    QColor Timer() const { return Pick("#FC924C", "#E8A27C"); }
-    QColor PopupTitle() const { return Pick("#2B3535", "#C5CBD3"); }
-    QColor PopupDesc() const { return Pick("#5F6563", "#748194"); }
-    QColor PopupNumber() const { return Pick("#FC924C", "#E8D6CB"); }
-    QColor LessonBar() const { return Pick("#546DB5", "#1E2734"); }
-    QColor AnswerLabel() const { return Pick("#9BA7CF", "#91A2D6"); }
-    QColor RightText() const { return Pick("#43A047", "#4C8577"); }
-    QColor WrongText() const { return Pick("#E53935", "#9F4A54"); }
-    QColor Outline() const { return Pick("#D2D9F0", "#303D4D"); }
-    QColor Perfect() const { return Pick("#119DA4", "#2EC4C7"); }
-    QColor Segment() const { return Pick("#6B7CAC", "#E8D6CB"); }
-    QColor Delimiter() const { return Pick("#D7DDF0", "#AEB1BA"); }
-    QColor AnswerRight() const { return QColor(QStringLiteral("#4C8577")); }
-    QColor AnswerWrong() const { return QColor(QStringLiteral("#9F4A54")); }
+    QColor Background() const { return Pick("background"); }
+    QColor LoaderBackground() const { return Pick("loaderBackground"); }
+    QColor Card() const { return Pick("card"); }
+    QColor Membrane() const { return Pick("membrane"); }
+    QColor NoticeBackground() const { return Pick("noticeBackground"); }
+    QColor Ink() const { return Pick("ink"); }
+    QColor Accent() const { return Pick("accent"); }
+    QColor Title() const { return Pick("title"); }
+    QColor IntroTitle() const { return Pick("introTitle"); }
+    QColor Muted() const { return Pick("muted"); }
+    QColor ButtonText() const { return Pick("buttonText"); }
+    QColor Link() const { return Pick("link"); }
+    QColor LanguageEnglish() const { return Pick("languageEnglish"); }
+    QColor Timer() const { return Pick("timer"); }
+    QColor PopupTitle() const { return Pick("popupTitle"); }
+    QColor PopupDesc() const { return Pick("popupDesc"); }
+    QColor PopupNumber() const { return Pick("popupNumber"); }
+    QColor LessonBar() const { return Pick("lessonBar"); }
+    QColor AnswerLabel() const { return Pick("answerLabel"); }
+    QColor RightText() const { return Pick("rightText"); }
+    QColor WrongText() const { return Pick("wrongText"); }
+    QColor Outline() const { return Pick("outline"); }
+    QColor Perfect() const { return Pick("perfect"); }
+    QColor Segment() const { return Pick("segment"); }
+    QColor Delimiter() const { return Pick("delimiter"); }
+    QColor AnswerRight() const { return Pick("answerRight"); }
+    QColor AnswerWrong() const { return Pick("answerWrong"); }
 
 signals:
     void nightChanged();
 
 private:
     explicit Theme(QObject* parent = nullptr) : QObject(parent) {}
-    QColor Pick(const char* day, const char* night) const { return QColor(QLatin1String(m_night ? night : day)); }
+    // The colour of `name` in today's look, from the palette file (day and night per name).
+    QColor Pick(const char* name) const;
 
     bool m_night = false;
 };

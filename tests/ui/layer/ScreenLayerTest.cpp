@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(hand->property("imageName").toString(), QStringLiteral("Images/u_icon_hand"));
     }
 
+    // Every colour of the theme is named in the palette file, by day and at night.
+    void everyThemeColourIsInThePalette()
+    {
+        const QMetaObject* meta = Theme::instance()->metaObject();
+        for (bool atNight : {false, true}) {
+            Theme::instance()->SetNight(atNight);
+            for (int k = meta->propertyOffset(); k < meta->propertyCount(); ++k) {
+                const QMetaProperty property = meta->property(k);
+                if (property.metaType() != QMetaType::fromType<QColor>())
+                    continue;
+                QVERIFY2(property.read(Theme::instance()).value<QColor>().isValid(), property.name());
+            }
+        }
+        Theme::instance()->SetNight(false);
+    }
+
     void panelFollowsItsController()
     {
         auto object = Make("Item {\n"
