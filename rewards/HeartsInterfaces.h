@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// What the hub's profile header offers the heart panels that drop from it and the shop's cards.
+// What the hub's profile header offers the heart panels that drop from it, the shop's cards and
+// the dictionary pages' study buttons.
 // The header's controller implements it (Q_INTERFACES); the panels hold the header as a QObject
 // and reach it with qobject_cast<HeaderHearts*>, so that rewards/ never links the hub.
 class HeaderHearts {
@@ -16,6 +17,8 @@ public:
     virtual void UpdateHearts() = 0;
     virtual void CloseHeartSlider() = 0;
     virtual void ClosePremiumSlider() = 0;
+    // The stop branch of the study start gate: no hearts in five-heart mode.
+    virtual void ShowNoHeartSlider() = 0;
     virtual void CloseNoHeartSlider() = 0;
     // The no-hearts slider gives way to the five-heart slider.
     virtual void ShowEarnHeartOptions() = 0;
