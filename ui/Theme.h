@@ -48,6 +48,18 @@ class Theme : public QObject {
     Q_PROPERTY(QColor perfect READ Perfect NOTIFY nightChanged)             // lesson-over title
     Q_PROPERTY(QColor segment READ Segment NOTIFY nightChanged)             // lit accuracy segment
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
+    // Hearts, crystals and the shop.
+    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // header sliders
+    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor heartMessage READ HeartMessage NOTIFY nightChanged)       // heart counts, reward lines
+    Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)   // crystal balances
+    Q_PROPERTY(QColor buttonSubText READ ButtonSubText NOTIFY nightChanged)     // second lines on tiles
+    Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)             // the refill tile's price
+    Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)   // on the unlimited tile
+    Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
+    Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
+    Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor chestRewardNote READ ChestRewardNote NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
 
@@ -89,6 +101,17 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor SliderBackground() const { return Pick("sliderBackground"); }
+    QColor SliderOutline() const { return Pick("sliderOutline"); }
+    QColor HeartMessage() const { return Pick("heartMessage"); }
+    QColor CrystalBalance() const { return Pick("crystalBalance"); }
+    QColor ButtonSubText() const { return Pick("buttonSubText"); }
+    QColor PriceText() const { return Pick("priceText"); }
+    QColor PremiumTopText() const { return Pick("premiumTopText"); }
+    QColor ShopAction() const { return Pick("shopAction"); }
+    QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
+    QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }
+    QColor ChestRewardNote() const { return Pick("chestRewardNote"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
 
