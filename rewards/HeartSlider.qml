@@ -16,7 +16,7 @@ ScreenPanel {
     }
     controller: slider
     width: parent ? parent.width : 1080
-    height: 1200
+    height: 1160
 
     SliderBody {
         height: parent.height
