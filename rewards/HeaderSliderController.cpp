@@ -21,6 +21,13 @@ void HeaderSliderController::SwitchDesign() { Ui::SwitchDesign(); }
 
 void HeaderSliderController::ReadCrystals() { m_crystals = Player::profile.gameSettings.crystals; }
 
+void HeaderSliderController::TapThenAskHeader(void (HeaderHearts::*operation)())
+{
+    Ui::Tap();
+    if (HeaderHearts* header = Header())
+        (header->*operation)();
+}
+
 void RewardSounds::CorrectAnswer()
 {
     if (DontDestroy::audioController)

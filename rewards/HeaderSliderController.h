@@ -34,6 +34,8 @@ protected:
     HeaderHearts* Header() const;
     // Reads the balance into `crystals` (no signal: the caller emits once it is done).
     void ReadCrystals();
+    // A button that only asks the header: the tap sound, then the header's operation.
+    void TapThenAskHeader(void (HeaderHearts::*operation)());
 
 private:
     QPointer<QObject> m_header;

@@ -39,12 +39,7 @@ void HeartSliderController::UpdateNextHeartTime()
     emit sliderChanged();
 }
 
-void HeartSliderController::Practice()
-{
-    Ui::Tap();
-    if (HeaderHearts* header = Header())
-        header->StartEarnHeartExercise();
-}
+void HeartSliderController::Practice() { TapThenAskHeader(&HeaderHearts::StartEarnHeartExercise); }
 
 void HeartSliderController::Refill()
 {

@@ -7,16 +7,6 @@ void NoHeartSliderController::OnShow()
     SwitchDesign();
 }
 
-void NoHeartSliderController::EarnMore()
-{
-    Ui::Tap();
-    if (HeaderHearts* header = Header())
-        header->ShowEarnHeartOptions();
-}
+void NoHeartSliderController::EarnMore() { TapThenAskHeader(&HeaderHearts::ShowEarnHeartOptions); }
 
-void NoHeartSliderController::NoThanks()
-{
-    Ui::Tap();
-    if (HeaderHearts* header = Header())
-        header->CloseNoHeartSlider();
-}
+void NoHeartSliderController::NoThanks() { TapThenAskHeader(&HeaderHearts::CloseNoHeartSlider); }

@@ -12,16 +12,6 @@ void PremiumSliderController::UpdateButtons()
     emit sliderChanged();
 }
 
-void PremiumSliderController::DisableUnlimitedMode()
-{
-    Ui::Tap();
-    if (HeaderHearts* header = Header())
-        header->DisableUnlimitedMode();
-}
+void PremiumSliderController::DisableUnlimitedMode() { TapThenAskHeader(&HeaderHearts::DisableUnlimitedMode); }
 
-void PremiumSliderController::Close()
-{
-    Ui::Tap();
-    if (HeaderHearts* header = Header())
-        header->ClosePremiumSlider();
-}
+void PremiumSliderController::Close() { TapThenAskHeader(&HeaderHearts::ClosePremiumSlider); }

@@ -90,28 +90,9 @@ class ShopSceneTest : public HeartsShopFixture {
         return true;
     }
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
-    QQuickItem* Find(const QString& name, QQuickItem* in = nullptr) const { return FindIn(in ? in : canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
-    // The item's text with every binding settled.
+    QQuickItem* Find(const QString& name, QQuickItem* in = nullptr) const { return FindItem(in ? in : canvas.get(), name); }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
+    // The item's text.
     static QString TextOf(const QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
     void Tap(const QString& name, QQuickItem* in = nullptr)
     {
@@ -123,9 +104,7 @@ class ShopSceneTest : public HeartsShopFixture {
     void Shot(const QString& name, bool night)
     {
         QTest::qWait(450); // the screen fade
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
+        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
     }
     static void Nights()
     {
