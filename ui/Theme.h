@@ -94,6 +94,22 @@ class Theme : public QObject {
     Q_PROPERTY(QColor chestRewardNote READ ChestRewardNote NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
+    // Hub: settings, level page, leaderboard, rate popup.
+    Q_PROPERTY(QColor settingsTitle READ SettingsTitle NOTIFY nightChanged) // settings and level page titles
+    Q_PROPERTY(QColor settingsName READ SettingsName NOTIFY nightChanged) // the learner's name on the settings panel
+    Q_PROPERTY(QColor settingsSubText READ SettingsSubText NOTIFY nightChanged) // the sync button's sub-text
+    Q_PROPERTY(QColor settingsValue READ SettingsValue NOTIFY nightChanged) // voice, language, level and share values
+    Q_PROPERTY(QColor nameInput READ NameInput NOTIFY nightChanged) // the name popup's placeholder and typed text
+    Q_PROPERTY(QColor levelReset READ LevelReset NOTIFY nightChanged) // the level page's reset text
+    Q_PROPERTY(QColor levelNumber READ LevelNumber NOTIFY nightChanged) // picker numbers, the split text
+    Q_PROPERTY(QColor softText READ SoftText NOTIFY nightChanged) // level names, remind-later link, form description
+    Q_PROPERTY(QColor pickerLine READ PickerLine NOTIFY nightChanged) // picker separator lines
+    Q_PROPERTY(QColor leaderRank READ LeaderRank NOTIFY nightChanged) // leaderboard ranks
+    Q_PROPERTY(QColor leaderStat READ LeaderStat NOTIFY nightChanged) // leaderboard streak, crowns and XP
+    Q_PROPERTY(QColor leaderLine READ LeaderLine NOTIFY nightChanged) // leaderboard row delimiters
+    Q_PROPERTY(QColor rateTitle READ RateTitle NOTIFY nightChanged) // rate popup titles
+    Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
+    Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
 
 public:
     static Theme* instance();
@@ -176,6 +192,21 @@ public:
     QColor ChestRewardNote() const { return Pick("chestRewardNote"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
+    QColor SettingsTitle() const { return Pick("settingsTitle"); }
+    QColor SettingsName() const { return Pick("settingsName"); }
+    QColor SettingsSubText() const { return Pick("settingsSubText"); }
+    QColor SettingsValue() const { return Pick("settingsValue"); }
+    QColor NameInput() const { return Pick("nameInput"); }
+    QColor LevelReset() const { return Pick("levelReset"); }
+    QColor LevelNumber() const { return Pick("levelNumber"); }
+    QColor SoftText() const { return Pick("softText"); }
+    QColor PickerLine() const { return Pick("pickerLine"); }
+    QColor LeaderRank() const { return Pick("leaderRank"); }
+    QColor LeaderStat() const { return Pick("leaderStat"); }
+    QColor LeaderLine() const { return Pick("leaderLine"); }
+    QColor RateTitle() const { return Pick("rateTitle"); }
+    QColor SorryText() const { return Pick("sorryText"); }
+    QColor RateInput() const { return Pick("rateInput"); }
 
 signals:
     void nightChanged();
