@@ -50,6 +50,16 @@ class Theme : public QObject {
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
+    // Progress screen, its charts and the progress test.
+    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
+    Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
+    Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
+    Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
+    Q_PROPERTY(QColor meterLabel READ MeterLabel NOTIFY nightChanged)       // the meter's end labels
+    Q_PROPERTY(QColor chartText READ ChartText NOTIFY nightChanged)         // axis numbers, bar values
+    Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
+    Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
+    Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
 
 public:
     static Theme* instance();
@@ -91,6 +101,15 @@ public:
     QColor Delimiter() const { return Pick("delimiter"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
+    QColor ProgressDesc() const { return Pick("progressDesc"); }
+    QColor StreakText() const { return Pick("streakText"); }
+    QColor ResultNumber() const { return Pick("resultNumber"); }
+    QColor MeterAmount() const { return Pick("meterAmount"); }
+    QColor MeterLabel() const { return Pick("meterLabel"); }
+    QColor ChartText() const { return Pick("chartText"); }
+    QColor DayName() const { return Pick("dayName"); }
+    QColor GridBase() const { return Pick("gridBase"); }
+    QColor GridLine() const { return Pick("gridLine"); }
 
 signals:
     void nightChanged();
