@@ -15,7 +15,8 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 30
         anchors.bottomMargin: 95
-        sourceSize: Qt.size(390, 325)
+        sourceSize.width: 390
+        sourceSize.height: 325
         fillMode: Image.PreserveAspectFit
         source: tile.answer ? tile.answer.picture : ""
     }

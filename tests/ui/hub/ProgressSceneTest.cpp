@@ -182,7 +182,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(CountIn(chart, QStringLiteral("chartUnit")), 12);
         QCOMPARE(FindIn(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("1900"));
-        ScrollTo(QStringLiteral("scrollRect"), 1500);
+        ScrollTo(QStringLiteral("scrollRect"), 1300); // the end of the panel
         QVERIFY(Shown(Find(QStringLiteral("streak"))));
         QCOMPARE(CountIn(Find(QStringLiteral("dailyGoalList")), QStringLiteral("dailyGoal")), 8); // the row and its 7
         Shot(QStringLiteral("progress-monthly"), night);
@@ -244,6 +244,22 @@ private slots:
         ScrollTo(QStringLiteral("premiumTestHistoryScroll"), 1100);
         QCOMPARE(CountIn(Find(QStringLiteral("testChartView")), QStringLiteral("chartUnit")), 12);
         Shot(QStringLiteral("history-monthly"), night);
+    }
+
+    // With the exercise countdown on, 3-2-1 drops in before the first question.
+    void countdown_data() { looks_data(); }
+    void countdown()
+    {
+        QFETCH(bool, night);
+        Learner();
+        Player::profile.gameSettings.isExerciseCountdownEnabled = true;
+        QVERIFY(Start(night));
+        history->Show();
+        test->StartPremiumTest();
+        QTest::qWait(1200);
+        QVERIFY(Shown(Find(QStringLiteral("number1"))));
+        QVERIFY(!test->QuestionsWrap()->IsShown());
+        Shot(QStringLiteral("countdown"), night);
     }
 
     // A learner without words gets the message, not a hang.
