@@ -6,35 +6,45 @@
 #include "Utility.h"
 #include "Words.h"
 
-void ChartController::SwitchChart(const QString& type)
+void BarChartController::SwitchChart(const QString& type)
 {
     Ui::Tap();
     DrawChartBy(type);
 }
 
-void ChartController::DrawChartBy(const QString& type)
+void BarChartController::DrawChartBy(const QString& type)
 {
     const bool monthly = type == QLatin1String("monthly");
     m_type = monthly ? QStringLiteral("monthly") : QStringLiteral("daily");
+    Ui::DeleteLater(m_bars);
+    m_bars.clear();
+    Draw(monthly);
+    emit drawn();
+}
+
+ChartUnitController* BarChartController::AddBar()
+{
+    auto* bar = new ChartUnitController(this);
+    m_bars.append(bar);
+    return bar;
+}
+
+void ChartController::Draw(bool monthly)
+{
     const std::vector<int> repeats = monthly ? ProgressFigures::MonthlyRepeats() : ProgressFigures::DailyRepeats();
     const ChartScale scale = ProgressFigures::RepeatsChartScale(repeats);
     m_levels.clear();
     for (int level : scale.levels)
         m_levels.append(QString::number(level));
-
-    Ui::DeleteLater(m_bars);
-    m_bars.clear();
     const QDateTime now = Words::Now();
     for (size_t i = 0; i < repeats.size(); ++i) {
-        auto* bar = new ChartUnitController(this);
+        ChartUnitController* bar = AddBar();
         const int row = static_cast<int>(i);
         bar->unitName = monthly ? ChartLabels::MonthUnitKey(now, row) : ChartLabels::DayUnitKey(now, row);
         bar->repeatsTxt = QString::number(repeats[i]);
         bar->fill = ChartLabels::BarFill(repeats[i], scale.top);
         bar->labelY = ProgressFigures::BarLabelY(static_cast<float>(bar->fill));
-        m_bars.append(bar);
     }
-    emit drawn();
 }
 
 void DailyGoalListController::DrawDailyGoalList()

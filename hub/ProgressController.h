@@ -27,14 +27,13 @@ public:
     qreal labelY = 0;
 };
 
-// The repeats chart of the progress screen: answered questions over the last seven days
-// ("daily") or twelve months ("monthly"), with its four axis labels.
-class ChartController : public QObject {
+// A bar chart by day ("daily", the last seven days) or by month ("monthly", the last twelve
+// months): its bars, rebuilt by each drawing.
+class BarChartController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("part of the progress screen")
+    QML_UNCREATABLE("the base of the charts")
     Q_PROPERTY(QString type READ Type NOTIFY drawn)
-    Q_PROPERTY(QVariantList levels READ Levels NOTIFY drawn) // chartLevel1 .. chartLevel4
     Q_PROPERTY(QVariantList bars READ Bars NOTIFY drawn)
 
 public:
@@ -46,17 +45,39 @@ public:
     Q_INVOKABLE void DrawChartBy(const QString& type);
 
     QString Type() const { return m_type; }
-    QVariantList Levels() const { return m_levels; }
     QVariantList Bars() const { return Ui::Objects(m_bars); }
     const QList<QPointer<ChartUnitController>>& BarList() const { return m_bars; }
 
 signals:
     void drawn();
 
+protected:
+    // The bars of the chart of that type (the old ones are gone).
+    virtual void Draw(bool monthly) = 0;
+    ChartUnitController* AddBar();
+
 private:
     QString m_type = QStringLiteral("daily");
-    QVariantList m_levels;
     QList<QPointer<ChartUnitController>> m_bars;
+};
+
+// The repeats chart of the progress screen: answered questions by day or month, with its four
+// axis labels.
+class ChartController : public BarChartController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("part of the progress screen")
+    Q_PROPERTY(QVariantList levels READ Levels NOTIFY drawn) // chartLevel1 .. chartLevel4
+
+public:
+    using BarChartController::BarChartController;
+    QVariantList Levels() const { return m_levels; }
+
+protected:
+    void Draw(bool monthly) override;
+
+private:
+    QVariantList m_levels;
 };
 
 // One day of the goal row: whether that day's goal was met and its weekday key.

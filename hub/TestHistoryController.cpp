@@ -6,26 +6,16 @@
 #include "Utility.h"
 #include "Words.h"
 
-void TestChartController::SwitchChart(const QString& type)
+void TestChartController::Draw(bool monthly)
 {
-    Ui::Tap();
-    DrawChartBy(type);
-}
-
-void TestChartController::DrawChartBy(const QString& type)
-{
-    m_type = type == QLatin1String("monthly") ? QStringLiteral("monthly") : QStringLiteral("daily");
-    Ui::DeleteLater(m_bars);
-    m_bars.clear();
-    for (const TestChartBar& row : TestHistory::DrawChartBy(m_type, Words::Now())) {
-        auto* bar = new ChartUnitController(this);
+    const QString type = monthly ? QStringLiteral("monthly") : QStringLiteral("daily");
+    for (const TestChartBar& row : TestHistory::DrawChartBy(type, Words::Now())) {
+        ChartUnitController* bar = AddBar();
         bar->unitName = row.unitKey;
         bar->repeatsTxt = row.valueText;
         bar->fill = row.fill;
         bar->labelY = row.labelY;
-        m_bars.append(bar);
     }
-    emit drawn();
 }
 
 PremiumTestHistoryController::PremiumTestHistoryController(QObject* parent)

@@ -6,32 +6,18 @@
 #include <QList>
 #include <QPointer>
 
-// The chart of the progress-test history: the best score per day of the last seven days
-// ("daily") or per month of the last twelve months ("monthly"), on a scale of 0 to 5.
-class TestChartController : public QObject {
+// The chart of the progress-test history: the best score per day of the last seven days or per
+// month of the last twelve months, on a scale of 0 to 5.
+class TestChartController : public BarChartController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of the history screen")
-    Q_PROPERTY(QString type READ Type NOTIFY drawn)
-    Q_PROPERTY(QVariantList bars READ Bars NOTIFY drawn)
 
 public:
-    using QObject::QObject;
+    using BarChartController::BarChartController;
 
-    // The tabs: tap sound, then the chart of that type.
-    Q_INVOKABLE void SwitchChart(const QString& type);
-    Q_INVOKABLE void DrawChartBy(const QString& type);
-
-    QString Type() const { return m_type; }
-    QVariantList Bars() const { return Ui::Objects(m_bars); }
-    const QList<QPointer<ChartUnitController>>& BarList() const { return m_bars; }
-
-signals:
-    void drawn();
-
-private:
-    QString m_type = QStringLiteral("daily");
-    QList<QPointer<ChartUnitController>> m_bars;
+protected:
+    void Draw(bool monthly) override;
 };
 
 // The history screen of the progress test (TestHistoryPanel.qml): the current score with its
