@@ -110,6 +110,16 @@ class Theme : public QObject {
     Q_PROPERTY(QColor rateTitle READ RateTitle NOTIFY nightChanged) // rate popup titles
     Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
     Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
+    // Progress screen, its charts and the progress test.
+    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
+    Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
+    Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
+    Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
+    Q_PROPERTY(QColor meterLabel READ MeterLabel NOTIFY nightChanged)       // the meter's end labels
+    Q_PROPERTY(QColor chartText READ ChartText NOTIFY nightChanged)         // axis numbers, bar values
+    Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
+    Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
+    Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
 
 public:
     static Theme* instance();
@@ -207,6 +217,15 @@ public:
     QColor RateTitle() const { return Pick("rateTitle"); }
     QColor SorryText() const { return Pick("sorryText"); }
     QColor RateInput() const { return Pick("rateInput"); }
+    QColor ProgressDesc() const { return Pick("progressDesc"); }
+    QColor StreakText() const { return Pick("streakText"); }
+    QColor ResultNumber() const { return Pick("resultNumber"); }
+    QColor MeterAmount() const { return Pick("meterAmount"); }
+    QColor MeterLabel() const { return Pick("meterLabel"); }
+    QColor ChartText() const { return Pick("chartText"); }
+    QColor DayName() const { return Pick("dayName"); }
+    QColor GridBase() const { return Pick("gridBase"); }
+    QColor GridLine() const { return Pick("gridLine"); }
 
 signals:
     void nightChanged();
