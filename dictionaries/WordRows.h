@@ -101,6 +101,7 @@ class WordRowController : public QObject {
     Q_PROPERTY(QUrl builtInThumb READ BuiltInThumb CONSTANT)
     // A thumbnail that came from the server; null until then.
     Q_PROPERTY(QImage thumb READ Thumb NOTIFY thumbChanged)
+    Q_PROPERTY(bool hasThumb READ HasThumb NOTIFY thumbChanged)
     // The toggle: true shows the remove image, false the add image.
     Q_PROPERTY(bool removeState READ RemoveState NOTIFY removeStateChanged)
 
@@ -121,6 +122,7 @@ public:
     int WordId() const { return lessonWord.i; }
     QUrl BuiltInThumb() const { return m_builtIn; }
     QImage Thumb() const { return m_thumb; }
+    bool HasThumb() const { return !m_thumb.isNull(); }
     bool RemoveState() const { return m_remove; }
 
 signals:

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -50,6 +51,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
+    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
+    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
 
 public:
     static Theme* instance();
@@ -91,6 +94,7 @@ public:
     QColor Delimiter() const { return Pick("delimiter"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
+    QVariantMap Colors() const;
 
 signals:
     void nightChanged();
