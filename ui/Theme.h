@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -120,6 +121,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
     Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
+    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
+    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
 
 public:
     static Theme* instance();
@@ -226,6 +229,7 @@ public:
     QColor DayName() const { return Pick("dayName"); }
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
+    QVariantMap Colors() const;
 
 signals:
     void nightChanged();
