@@ -2,10 +2,14 @@
 
 #include "LessonSession.h"
 #include "ScreenController.h"
+#include "platform/TaskScope.h"
 
 #include <QPointer>
 
 class LessonOverController;
+class OfflineNoticeController;
+class ReportNoticeController;
+Q_MOC_INCLUDE("NoticeController.h")
 class ProgressBarController;
 class QuestionModeController;
 Q_MOC_INCLUDE("LessonOverController.h")
@@ -21,6 +25,9 @@ class LessonController : public ScreenController {
     QML_ELEMENT
     Q_PROPERTY(ProgressBarController* progressBarController MEMBER progressBarController)
     Q_PROPERTY(LessonOverController* lessonOverController MEMBER lessonOverController)
+    // The word card's notices: the failed report (offline, its dismissal retries) and the sent one.
+    Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
+    Q_PROPERTY(ReportNoticeController* reportNotice MEMBER reportNotice)
     // The question on screen, and the one sliding out.
     Q_PROPERTY(QuestionModeController* questionMode READ QuestionMode NOTIFY questionModeChanged)
     Q_PROPERTY(QuestionModeController* previousQuestion READ PreviousQuestion NOTIFY questionModeChanged)
@@ -31,6 +38,8 @@ public:
 
     ProgressBarController* progressBarController = nullptr;
     LessonOverController* lessonOverController = nullptr;
+    OfflineNoticeController* offlineNotice = nullptr;
+    ReportNoticeController* reportNotice = nullptr;
 
     LessonSession& session() { return m_session; }
 
@@ -40,8 +49,14 @@ public:
     // The countdown's preparation and the first question; a lesson without words goes back
     // to the hub.
     Q_INVOKABLE void StartLesson();
+    // The countdown's preparation: the words, the bar and the first question built; false when
+    // there was no word and the scene goes back to the hub.
+    bool PrepareLesson();
     // Starts the preloaded question.
     Q_INVOKABLE void PlayNewQuestion();
+    // The unlimited-hearts gift before the first question; until its panel is in the scene the
+    // first question starts at once.
+    Q_INVOKABLE void ShowUnlimedModeAsGift();
     // Leaves without saving anything of the lesson.
     Q_INVOKABLE void AbortLesson();
 
@@ -51,8 +66,15 @@ public:
     void TapSound();
     void WrongSound();
     void PlayWord(const LessonQuestion& question, int which, bool slowly);
-    // The card's next (or remember) button.
-    void CardStepFor(QuestionModeController* question);
+    // The card's next (or remember) button; `decided` is a step the session already took.
+    void CardStepFor(QuestionModeController* question, std::optional<CardStep> decided = std::nullopt);
+    // The card's remove confirmation: the word leaves the learner's study and the card's button
+    // is pressed.
+    void RemoveWord(QuestionModeController* question);
+    // The whole profile to the word server, fire and forget.
+    void SaveProfileDataOnServerIE();
+    // Uploads still waiting for their answer.
+    int RunningUploads() const { return m_tasks.Running(); }
     void DrawQuestionModeName(const QString& titleKey, const QString& modeType);
     void StopSkipAnimation();
     // A cheer-up text key for a result.
@@ -71,4 +93,5 @@ private:
     LessonSession m_session;
     QPointer<QuestionModeController> m_current;
     QPointer<QuestionModeController> m_previous;
+    TaskScope m_tasks; // last: the upload ends with the scene
 };
