@@ -123,6 +123,22 @@ class Theme : public QObject {
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
     // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
     Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
+    // Word card and mistakes screens.
+    Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
+    Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
+    Q_PROPERTY(QColor mistakeTotal READ MistakeTotal NOTIFY nightChanged) // mistakes total
+    Q_PROPERTY(QColor mistakeDesc READ MistakeDesc NOTIFY nightChanged) // mistakes popups' description
+    Q_PROPERTY(QColor startLessonText READ StartLessonText NOTIFY nightChanged) // fix-mistakes start button
+    Q_PROPERTY(QColor cardText READ CardText NOTIFY nightChanged) // word card: article, definition, sentences
+    Q_PROPERTY(QColor wordAlien READ WordAlien NOTIFY nightChanged) // word card: the word
+    Q_PROPERTY(QColor wordNative READ WordNative NOTIFY nightChanged) // word card: its translation
+    Q_PROPERTY(QColor cardScript READ CardScript NOTIFY nightChanged) // word card: transcription
+    Q_PROPERTY(QColor cardSpeech READ CardSpeech NOTIFY nightChanged) // word card: section titles
+    Q_PROPERTY(QColor cardLevel READ CardLevel NOTIFY nightChanged) // word card: level on its badge
+    Q_PROPERTY(QColor cardSoundDot READ CardSoundDot NOTIFY nightChanged) // word card: dots of the sound rows
+    Q_PROPERTY(QColor cardExtraText READ CardExtraText NOTIFY nightChanged) // word card: remove, reset, report
+    Q_PROPERTY(QColor continueText READ ContinueText NOTIFY nightChanged) // continue buttons
+    Q_PROPERTY(QColor placeholder READ Placeholder NOTIFY nightChanged) // input placeholder and text
 
 public:
     static Theme* instance();
@@ -230,6 +246,21 @@ public:
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
     QVariantMap Colors() const;
+    QColor MistakeType() const { return Pick("mistakeType"); }
+    QColor MistakeAmount() const { return Pick("mistakeAmount"); }
+    QColor MistakeTotal() const { return Pick("mistakeTotal"); }
+    QColor MistakeDesc() const { return Pick("mistakeDesc"); }
+    QColor StartLessonText() const { return Pick("startLessonText"); }
+    QColor CardText() const { return Pick("cardText"); }
+    QColor WordAlien() const { return Pick("wordAlien"); }
+    QColor WordNative() const { return Pick("wordNative"); }
+    QColor CardScript() const { return Pick("cardScript"); }
+    QColor CardSpeech() const { return Pick("cardSpeech"); }
+    QColor CardLevel() const { return Pick("cardLevel"); }
+    QColor CardSoundDot() const { return Pick("cardSoundDot"); }
+    QColor CardExtraText() const { return Pick("cardExtraText"); }
+    QColor ContinueText() const { return Pick("continueText"); }
+    QColor Placeholder() const { return Pick("placeholder"); }
 
 signals:
     void nightChanged();
