@@ -1,5 +1,5 @@
-// The heart panels on the lesson tests' fixture: a scripted rewarded-ads service and a stand-in
-// for the lesson's bar that records what the panels ask of it.
+// The heart panels on the lesson tests' fixture: a scripted rewarded-ads service and stand-ins
+// for the lesson's bar and driver that record what the panels ask of them.
 #pragma once
 
 #include "../lesson/LessonFixture.h"
@@ -27,6 +27,14 @@ public:
     bool IsFreeRefillUsed() const override { return freeRefillUsed; }
     void SetFreeRefillUsed(bool used) override { freeRefillUsed = used; }
     QObject* HeartAdvController() const override { return heartAdv; }
+};
+
+class RecordingLesson : public QObject, public LessonQuestions {
+    Q_OBJECT
+    Q_INTERFACES(LessonQuestions)
+public:
+    int started = 0;
+    void PlayNewQuestion() override { ++started; }
 };
 
 class RewardPanelsFixture : public LessonFixture {
