@@ -2,7 +2,7 @@
 // for the lesson's bar and driver that record what the panels ask of them.
 #pragma once
 
-#include "../lesson/LessonFixture.h"
+#include "../lesson/LessonSceneFixture.h"
 
 #include "LessonHearts.h"
 #include "platform/ScriptedAds.h"
@@ -37,24 +37,21 @@ public:
     void PlayNewQuestion() override { ++started; }
 };
 
-class RewardPanelsFixture : public LessonFixture {
+class RewardPanelsFixture : public LessonSceneFixture {
 protected:
     ScriptedAds ads;
 
+    // After InitLesson() or InitScene(): a five-heart learner and the scripted ads.
     void InitPanels()
     {
-        InitLesson();
         ads = ScriptedAds();
         Services::SetAds(&ads);
         Player::profile = Profile();
         Player::profile.gameSettings.isUnlimitedMode = false;
         Player::SaveProfileDataOnLocal();
     }
-    void CleanupPanels()
-    {
-        Services::SetAds(nullptr);
-        CleanupLesson();
-    }
+    // Before CleanupLesson() or CleanupScene().
+    void CleanupPanels() { Services::SetAds(nullptr); }
 
     // Hearts and crystals held and saved.
     static void SetHearts(int hearts, int crystals = 500)

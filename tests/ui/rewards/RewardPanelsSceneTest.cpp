@@ -17,17 +17,10 @@
 #include "QuestionModeController.h"
 #include "Theme.h"
 #include "UnlimitedHeartsController.h"
-#include "platform/NightMode.h"
-#include "platform/QmlRegistration.h"
 
-#include <QDir>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(uiPlugin)
 Q_IMPORT_QML_PLUGIN(startupPlugin)
@@ -38,26 +31,6 @@ Q_IMPORT_QML_PLUGIN(appPlugin)
 class RewardPanelsSceneTest : public RewardPanelsFixture {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> canvas;
-
-    QQuickItem* Load(bool night, const QByteArray& qml)
-    {
-        canvas.reset();
-        NightMode::SetSourceForTests([night] { return night; });
-        QQuickItem* item = MakeCanvas(*engine, *window, qml, QUrl(QStringLiteral("qrc:/rewardstest/canvas.qml")));
-        canvas.reset(item);
-        return item;
-    }
-    LessonController* StartLesson(bool night)
-    {
-        if (!Load(night, "import QtQuick\nItem { width: 1080; height: 1920\n"
-                         "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}"))
-            return nullptr;
-        QTest::qWait(700); // the first slide-in
-        return canvas->findChild<LessonController*>();
-    }
     // The question on screen answered wrong, its card opened and its next button tapped.
     static void LoseAHeartAndTapNext(LessonController* lesson)
     {
@@ -72,27 +45,6 @@ class RewardPanelsSceneTest : public RewardPanelsFixture {
         q->Card()->NextQuestion();
     }
 
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
     // Shown and inside the screen (1080 x 1920).
     bool OnScreen(const QString& name) const
     {
@@ -102,32 +54,17 @@ class RewardPanelsSceneTest : public RewardPanelsFixture {
         const QRectF box = item->mapRectToItem(canvas.get(), QRectF(0, 0, item->width(), item->height()));
         return QRectF(0, 0, 1080, 1920).adjusted(-1, -1, 1, 1).contains(box);
     }
-    void Shot(const QString& name, bool night)
-    {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
-    }
 
 private slots:
     void init()
     {
+        InitScene(QStringLiteral(SCREENSHOT_DIR));
         InitPanels();
-        CachePictures();
-        UseInterfaceTexts(QStringLiteral("en"));
-        RegisterPlatformQml(nullptr);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(540, 960);
-        window->setColor(Qt::black);
-        window->show();
     }
     void cleanup()
     {
-        canvas.reset();
-        window.reset();
-        engine.reset();
         CleanupPanels();
+        CleanupScene();
     }
 
     // Out of hearts in a lesson: each panel as the card's next button opens it.
@@ -155,7 +92,7 @@ private slots:
         Player::profile.gameSettings.isFreeRefillUsed = panel != "freeRefill";
         Player::SaveProfileDataOnLocal();
         Words::questionModeRandomer() = {1};
-        LessonController* lesson = StartLesson(night);
+        LessonController* lesson = Start(night);
         QVERIFY(lesson);
         ProgressBarController* bar = lesson->progressBarController;
         QVERIFY(bar && bar->freeRefillSliderController && bar->heartFinishSliderController);
@@ -227,7 +164,7 @@ private slots:
         GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
         StudyJob::unlimitedMode = true;
         Words::questionModeRandomer() = {1};
-        LessonController* lesson = StartLesson(night);
+        LessonController* lesson = Start(night);
         QVERIFY(lesson);
         QVERIFY(!lesson->QuestionMode());
         QVERIFY(OnScreen("btnFreeFill"));
@@ -258,7 +195,7 @@ private slots:
         Words::SetFreeHeartExercise();
         SetHearts(hearts);
         Words::questionModeRandomer() = {1};
-        LessonController* lesson = StartLesson(night);
+        LessonController* lesson = Start(night);
         QVERIFY(lesson);
         for (int asked = 0; !lesson->heartExerciseReward->IsShown(); ++asked) {
             QVERIFY2(asked < 40, "the lesson does not end");

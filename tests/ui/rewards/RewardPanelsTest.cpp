@@ -29,10 +29,15 @@ class RewardPanelsTest : public RewardPanelsFixture {
 private slots:
     void init()
     {
+        InitLesson();
         InitPanels();
         ads.SetManual(true);
     }
-    void cleanup() { CleanupPanels(); }
+    void cleanup()
+    {
+        CleanupPanels();
+        CleanupLesson();
+    }
 
     // The offer as the study gate reaches it: through the StudyAdOffer interface.
     void offerIsReachedAsStudyAdOffer()
