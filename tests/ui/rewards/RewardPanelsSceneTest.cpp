@@ -45,10 +45,10 @@ class RewardPanelsSceneTest : public RewardPanelsFixture {
         q->Card()->NextQuestion();
     }
 
-    // Shown and inside the screen (1080 x 1920).
-    bool OnScreen(const QString& name) const
+    // Shown and inside the screen (1080 x 1920); looked up inside `within` when given.
+    bool OnScreen(const QString& name, const QString& within = {}) const
     {
-        QQuickItem* item = Find(name);
+        QQuickItem* item = within.isEmpty() ? Find(name) : FindIn(Find(within), name);
         if (!Shown(item))
             return false;
         const QRectF box = item->mapRectToItem(canvas.get(), QRectF(0, 0, item->width(), item->height()));
@@ -102,8 +102,8 @@ private slots:
 
         if (panel == "freeRefill") {
             QVERIFY(bar->freeRefillSliderController->IsShown());
-            QVERIFY(OnScreen("slider"));
-            QVERIFY(Shown(Find("btnContinue")));
+            QVERIFY(OnScreen("slider", "freeRefillSlider"));
+            QVERIFY(OnScreen("btnContinue", "freeRefillSlider"));
             QVERIFY(Shown(Find("heartEllipse")));
             QVERIFY(Find("heartEllipse")->scale() > 10);
             Shot("free-refill", night);
@@ -116,13 +116,13 @@ private slots:
         }
         HeartFinishSliderController* heartFinish = bar->heartFinishSliderController;
         QVERIFY(heartFinish->IsShown());
-        QVERIFY(OnScreen("btnTv"));
-        QVERIFY(OnScreen("btnRefill"));
-        QVERIFY(OnScreen("btnPremium"));
-        QVERIFY(OnScreen("noThanksTxt"));
-        QCOMPARE(Find("germAmountTxt")->property("text").toString(), QString::number(crystals));
-        QCOMPARE(Find("btnRefillTxt")->opacity(), crystals >= 350 ? 1.0 : 0.3);
-        QCOMPARE(Find("btnTv1Txt")->opacity(), 1.0);
+        QVERIFY(OnScreen("btnTv", "heartFinishSlider"));
+        QVERIFY(OnScreen("btnRefill", "heartFinishSlider"));
+        QVERIFY(OnScreen("btnPremium", "heartFinishSlider"));
+        QVERIFY(OnScreen("noThanksTxt", "heartFinishSlider"));
+        QCOMPARE(FindIn(Find("heartFinishSlider"), "germAmountTxt")->property("text").toString(), QString::number(crystals));
+        QCOMPARE(FindIn(Find("heartFinishSlider"), "btnRefillTxt")->opacity(), crystals >= 350 ? 1.0 : 0.3);
+        QCOMPARE(FindIn(Find("heartFinishSlider"), "btnTv1Txt")->opacity(), 1.0);
         if (panel.startsWith("heartFinish")) {
             Shot(panel == "heartFinish" ? "heart-finish" : "heart-finish-349", night);
             return;
@@ -132,7 +132,7 @@ private slots:
             heartFinish->btnTv();
             QTest::qWait(100);
             QVERIFY(bar->heartAdvController->IsShown());
-            QVERIFY(OnScreen("heartBig"));
+            QVERIFY(OnScreen("heartBig", "heartAdvPanel"));
             QCOMPARE(FindIn(Find("heartAdvPanel"), "heartSmallTxt")->property("text").toString(), QStringLiteral("1"));
             Shot("lesson-heart-adv", night);
             return;
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(!heartFinish->IsShown());
         Shot("leave-popup", night);
         QVERIFY(bar->popupLeaveWithoutSave->IsShown());
-        QVERIFY(OnScreen("saveTxt"));
-        QVERIFY(OnScreen("cancelTxt"));
+        QVERIFY(OnScreen("saveTxt", "popupLeaveWithoutSave"));
+        QVERIFY(OnScreen("cancelTxt", "popupLeaveWithoutSave"));
         bar->ContinueLesson();
         QTest::qWait(500);
         QVERIFY(!bar->popupLeaveWithoutSave->IsShown());
@@ -167,8 +167,8 @@ private slots:
         LessonController* lesson = Start(night);
         QVERIFY(lesson);
         QVERIFY(!lesson->QuestionMode());
-        QVERIFY(OnScreen("btnFreeFill"));
-        QVERIFY(Find("wrap")->x() == 0);
+        QVERIFY(OnScreen("btnFreeFill", "unlimitedHeartsOverlay"));
+        QVERIFY(FindIn(Find("unlimitedHeartsOverlay"), "wrap")->x() == 0);
         Shot("unlimited-gift", night);
         lesson->unlimitedMode->StartLesson();
         QTest::qWait(700);
@@ -205,7 +205,7 @@ private slots:
             q->Card()->NextQuestion();
         }
         QTest::qWait(700);
-        QVERIFY(OnScreen("btnExerciseMore"));
+        QVERIFY(OnScreen("btnExerciseMore", "heartExercisePanel"));
         QQuickItem* reward = Find("heartExercisePanel");
         QCOMPARE(FindIn(reward, "heartSmallTxt")->property("text").toString(), QString::number(hearts + 1));
         QCOMPARE(Shown(FindIn(reward, "line1")), hearts + 1 < 5);
@@ -237,8 +237,8 @@ private slots:
         overlay->Show();
         qobject_cast<StudyAdOffer*>(offer)->Show([&studies] { ++studies; });
         QTest::qWait(400); // the screen fade
-        QVERIFY(OnScreen("btnEarn"));
-        QVERIFY(OnScreen("btnNoThanks"));
+        QVERIFY(OnScreen("btnEarn", "adWatchOffer"));
+        QVERIFY(OnScreen("btnNoThanks", "adWatchOffer"));
         QCOMPARE(FindIn(Find("adWatchOffer"), "heartSmallTxt")->property("text").toString(), QStringLiteral("3"));
         Shot("ad-offer", night);
         offer->btnEarn();
@@ -250,7 +250,7 @@ private slots:
         heartAdv->PlayHeartAd({});
         ads.Complete(true);
         QTest::qWait(100);
-        QVERIFY(OnScreen("btnEarnMore"));
+        QVERIFY(OnScreen("btnEarnMore", "heartAdvPanel"));
         QCOMPARE(FindIn(Find("heartAdvPanel"), "heartSmallTxt")->property("text").toString(), QStringLiteral("5"));
         QCOMPARE(FindIn(Find("heartAdvPanel"), "btnEarnMoreTxt")->opacity(), 0.3);
         Shot("hub-heart-adv-full", night);
