@@ -77,11 +77,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor rewardTitle READ RewardTitle NOTIFY nightChanged)        // reward panels' first lines
     Q_PROPERTY(QColor exerciseHeartCount READ ExerciseHeartCount NOTIFY nightChanged) // earn-a-heart panel's count
     Q_PROPERTY(QColor exerciseButtonText READ ExerciseButtonText NOTIFY nightChanged) // earn-a-heart panel's button
-    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)    // in-lesson heart panels
-    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
     Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)  // unlimited switch, top line
     Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)            // refill price
-    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)            // ad button, second line
     Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)  // crystals held, gift heart
     Q_PROPERTY(QColor unlimitedText READ UnlimitedText NOTIFY nightChanged)    // gift overlay's unlimited line
     // Hearts, crystals and the shop.
@@ -244,11 +241,8 @@ public:
     QColor RewardTitle() const { return Pick("rewardTitle"); }
     QColor ExerciseHeartCount() const { return Pick("exerciseHeartCount"); }
     QColor ExerciseButtonText() const { return Pick("exerciseButtonText"); }
-    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
-    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
     QColor PremiumTopText() const { return Pick("premiumTopText"); }
     QColor PriceText() const { return Pick("priceText"); }
-    QColor AdSubText() const { return Pick("adSubText"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
     QColor UnlimitedText() const { return Pick("unlimitedText"); }
     QColor SliderBackground() const { return Pick("sliderBackground"); }
