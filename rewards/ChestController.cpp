@@ -8,7 +8,7 @@
 #include "Words.h"
 
 ChestController::ChestController(QObject* parent)
-    : ScreenController(parent), m_card(RewardedVideo::Source(this), &Hearts::Draw)
+    : ScreenController(parent), m_card(RewardedVideo::For(this), &Hearts::Draw)
 {
     m_check.setInterval(1000);
     connect(&m_check, &QTimer::timeout, this, &ChestController::NewChestIsAvailable);

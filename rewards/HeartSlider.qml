@@ -29,7 +29,7 @@ ScreenPanel {
             visible: root.slider.fullHearts
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_FULL"))
         }
         Text {
@@ -39,7 +39,7 @@ ScreenPanel {
             visible: !root.slider.fullHearts
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_COUNT", { heartamount: root.slider.hearts }))
         }
         Text {

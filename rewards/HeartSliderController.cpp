@@ -5,6 +5,7 @@
 #include "Hearts.h"
 #include "Player.h"
 #include "Refills.h"
+#include "RewardedVideo.h"
 #include "Words.h"
 
 int HeartSliderController::RefillPrice() { return Hearts::refillPrice; }
@@ -45,7 +46,7 @@ void HeartSliderController::Refill()
 {
     Ui::Tap();
     if (Refills::RefillForCrystals()) {
-        RewardSounds::CorrectAnswer();
+        RewardedVideo::PlayRewardSound();
         if (HeaderHearts* header = Header())
             header->UpdateHearts();
     }

@@ -32,7 +32,7 @@ ScreenPanel {
             x: 60; y: 180; width: parent.width - 120
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("NOHEARTS_MESSAGE"))
         }
         Text {

@@ -2,10 +2,12 @@
 
 #include "RewardedHeart.h"
 
-#include <QObject>
+class QObject;
 
 namespace RewardedVideo {
-// The platform's rewarded video for a panel's rules: a report that comes after `owner` is gone
-// is dropped, and with no ad service the video counts as not watched, at once.
-ShowRewardedVideo Source(QObject* owner);
+// The platform's rewarded videos for a panel's rules. A report that arrives after `owner` is gone
+// is dropped; with no ads service the video counts as not completed at once.
+ShowRewardedVideo For(QObject* owner);
+// The correct-answer sound of a reward.
+void PlayRewardSound();
 } // namespace RewardedVideo

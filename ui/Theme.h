@@ -49,11 +49,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor segment READ Segment NOTIFY nightChanged)             // lit accuracy segment
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
     // Hearts, crystals and the shop.
-    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // header sliders
-    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
-    Q_PROPERTY(QColor heartMessage READ HeartMessage NOTIFY nightChanged)       // heart counts, reward lines
+    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged) // header sliders
+    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor rewardTitle READ RewardTitle NOTIFY nightChanged)       // heart counts, reward lines
     Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)   // crystal balances
-    Q_PROPERTY(QColor buttonSubText READ ButtonSubText NOTIFY nightChanged)     // second lines on tiles
+    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)     // second lines on tiles
     Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)             // the refill tile's price
     Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)   // on the unlimited tile
     Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
@@ -101,11 +101,11 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
-    QColor SliderBackground() const { return Pick("sliderBackground"); }
-    QColor SliderOutline() const { return Pick("sliderOutline"); }
-    QColor HeartMessage() const { return Pick("heartMessage"); }
+    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
+    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
+    QColor RewardTitle() const { return Pick("rewardTitle"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
-    QColor ButtonSubText() const { return Pick("buttonSubText"); }
+    QColor AdSubText() const { return Pick("adSubText"); }
     QColor PriceText() const { return Pick("priceText"); }
     QColor PremiumTopText() const { return Pick("premiumTopText"); }
     QColor ShopAction() const { return Pick("shopAction"); }
