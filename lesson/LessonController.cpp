@@ -1,9 +1,11 @@
 #include "LessonController.h"
 
+#include "HeartExerciseController.h"
 #include "LessonOverController.h"
 #include "ProgressBarController.h"
 #include "QuestionModeController.h"
 #include "SoundPlayer.h"
+#include "UnlimitedHeartsController.h"
 #include "Utility.h"
 
 namespace {
@@ -43,7 +45,33 @@ void LessonController::StartLesson()
         progressBarController->DrawHearts();
         progressBarController->UpdateProgressBarData(false);
     }
-    PlayNewQuestion();
+    StartFirstQuestion();
+}
+
+void LessonController::StartFirstQuestion()
+{
+    if (m_session.ShowsUnlimitedGiftFirst())
+        ShowUnlimedModeAsGift();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::ShowUnlimedModeAsGift()
+{
+    // Without its overlay in the scene the lesson starts at once.
+    if (unlimitedMode && !unlimitedMode->IsSpent())
+        unlimitedMode->Show();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::GiveHeartForExercise()
+{
+    m_session.GiveHeartForExercise(); // once per lesson: the card's last step may have given it
+    if (heartExerciseReward)
+        heartExerciseReward->Show();
+    else
+        Ui::LoadScene(QStringLiteral("Game"));
 }
 
 void LessonController::PlayNewQuestion()
@@ -134,15 +162,15 @@ void LessonController::CardStepFor(QuestionModeController* question)
         PlayNewQuestion();
         return;
     case CardStep::ShowFreeRefillSlider:
+        if (progressBarController)
+            progressBarController->ShowFreeRefillSlider();
+        return;
     case CardStep::ShowHeartFinishSlider:
-        // Until the heart panels sit in this scene, the lesson leaves without saving, as their
-        // no-thanks road ends.
-        emit outOfHearts(step == CardStep::ShowFreeRefillSlider ? QStringLiteral("FreeRefillSlider")
-                                                                : QStringLiteral("HeartFinishSlider"));
-        Ui::LoadScene(QStringLiteral("Game"));
+        if (progressBarController)
+            progressBarController->ShowHeartFinishSlider();
         return;
     case CardStep::GaveHeartForExercise:
-        Ui::LoadScene(QStringLiteral("Game"));
+        GiveHeartForExercise();
         return;
     case CardStep::LessonCompleted:
         Finish();
