@@ -97,11 +97,13 @@ ScreenPanel {
         }
     }
 
-    // The tab bar.
-    Item {
+    Footer {
         id: footer
-        objectName: "footer"
-        width: parent.width; height: 200
-        anchors.bottom: parent.bottom
+        tabName: "Shop"
+        onHomeClicked: root.shop.OpenScene(root.shop.homeScene)
+        onExercisesClicked: root.shop.OpenScene(root.shop.exercisesScene)
+        onDictionariesClicked: root.shop.OpenScene(root.shop.dictionariesScene)
+        onProgressClicked: root.shop.OpenScene(root.shop.progressScene)
+        onShopClicked: root.shop.OpenScene(root.shop.shopScene)
     }
 }

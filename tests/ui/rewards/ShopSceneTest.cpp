@@ -35,8 +35,10 @@ import ui
 Item {
     width: 1080; height: 1920
 
+    ScreenPanel { id: home; objectName: "home"; anchors.fill: parent; controller: ScreenController {} }
     ShopPanel {
         id: shop
+        homeScene: home.controller
         profileHeaderController: header
         advertisingController: overlayCtl
     }
@@ -201,6 +203,28 @@ private slots:
         QCOMPARE(Player::profile.gameSettings.crystals, 349);
         QCOMPARE(Player::profile.gameSettings.hearts, 2);
         Shot(QStringLiteral("shop-not-enough"), night);
+    }
+
+    // The shop's own tab shows it afresh with the list at its top; the home tab leaves for home.
+    void tabBar()
+    {
+        GiveLearner(3, 100);
+        QVERIFY(Start(false));
+        auto* shop = Controller<ShopController>();
+        shop->Show();
+        QQuickItem* list = Find(QStringLiteral("scrollRect"));
+        list->setProperty("contentY", 200);
+        Player::profile.gameSettings.crystals = 130;
+        Tap(QStringLiteral("shopSceneBtn"));
+        QVERIFY(shop->IsShown());
+        QCOMPARE(list->property("contentY").toInt(), 0);
+        QCOMPARE(TextOf(Find(QStringLiteral("crystalAmount"))), QStringLiteral("130"));
+
+        sound.played.clear();
+        Tap(QStringLiteral("homeSceneBtn"));
+        QVERIFY(!shop->IsShown());
+        QVERIFY(Shown(Find(QStringLiteral("home"))));
+        QCOMPARE(sound.played, QStringList{"tap"});
     }
 
     // The five-heart slider below five hearts, its refill tapped, then at five; the unlimited
