@@ -10,9 +10,10 @@ ScreenPanel {
     id: root
     objectName: "heartSlider"
     property QtObject profileHeaderController
-    property QtObject heartAdvController
+    property HeartAdvContoller heartAdvController
     property HeartSliderController slider: HeartSliderController {
         profileHeaderController: root.profileHeaderController
+        heartAdvContoller: root.heartAdvController
     }
     controller: slider
     width: parent ? parent.width : 1080
@@ -83,6 +84,7 @@ ScreenPanel {
                 objectName: "btnTv"
                 name: "btn_tv"
                 usable: root.slider.adEnabled
+                onClicked: root.slider.WatchAd()
                 TileLines {
                     dimmed: !root.slider.adEnabled
                     first.objectName: "btnTv1Txt"

@@ -1,5 +1,6 @@
 #include "HeartSliderController.h"
 
+#include "HeartAdvContoller.h"
 #include "HeartButtons.h"
 #include "HeartRefill.h"
 #include "Hearts.h"
@@ -51,6 +52,20 @@ void HeartSliderController::Refill()
             header->UpdateHearts();
     }
     UpdateButtons();
+}
+
+void HeartSliderController::WatchAd()
+{
+    if (!HeartButtons::PanelButtons().adEnabled) {
+        UpdateButtons();
+        return;
+    }
+    if (!heartAdvContoller)
+        return;
+    heartAdvContoller->PlayHeartAd([slider = QPointer<HeartSliderController>(this)] {
+        if (slider)
+            slider->CloseReward();
+    });
 }
 
 void HeartSliderController::CloseReward()

@@ -5,6 +5,7 @@
 
 #include "ChestController.h"
 #include "CrystalsInChestController.h"
+#include "HeartAdvContoller.h"
 #include "HeartSliderController.h"
 #include "NoHeartSliderController.h"
 #include "PremiumSliderController.h"
@@ -52,9 +53,11 @@ Item {
         visible: heartSlider.visible || premiumSlider.visible || noHeartSlider.visible
         color: Theme.membrane
     }
-    HeartSlider { id: heartSlider; y: 300; z: 70; profileHeaderController: header }
+    HeartSlider { id: heartSlider; y: 300; z: 70; profileHeaderController: header; heartAdvController: heartAdv.heartAdv }
     PremiumSlider { id: premiumSlider; y: 300; z: 70; profileHeaderController: header }
     NoHeartSlider { id: noHeartSlider; y: 300; z: 70; profileHeaderController: header }
+
+    HeartAdvPanel { id: heartAdv; z: 90 }
 
     // The ad overlay with the chest's result panel.
     ScreenPanel {
@@ -89,7 +92,8 @@ class ShopSceneTest : public HeartsShopFixture {
         if (!item)
             return false;
         canvas.reset(item);
-        return true;
+        header.heartAdvController = item->findChild<HeartAdvContoller*>();
+        return header.heartAdvController != nullptr;
     }
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
     QQuickItem* Find(const QString& name, QQuickItem* in = nullptr) const { return FindItem(in ? in : canvas.get(), name); }
@@ -163,6 +167,7 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("fullHearts"), refill)));
         QVERIFY(Shown(Find(QStringLiteral("fullHearts"), freeHeart)));
         QVERIFY(!Shown(Find(QStringLiteral("watchAdTxt"), freeHeart)));
+        QVERIFY(!Find(QStringLiteral("watchAdBtn"), freeHeart)->property("enabled").toBool());
         QCOMPARE(header.heartsText, QStringLiteral("5"));
         Tap(QStringLiteral("fullHearts"), refill); // the note takes no refill
         QCOMPARE(Player::profile.gameSettings.crystals, 0);
@@ -174,7 +179,7 @@ private slots:
         QTRY_VERIFY(Shown(Find(QStringLiteral("crystalInChest"))));
         QCOMPARE(Player::profile.gameSettings.crystals, 21);
         QCOMPARE(TextOf(Find(QStringLiteral("crystalSmallTxt"))), QStringLiteral("21"));
-        QCOMPARE(TextOf(Find(QStringLiteral("line1"))), QStringLiteral("Crystals in the chest: 21"));
+        QCOMPARE(TextOf(Find(QStringLiteral("line1"), Find(QStringLiteral("crystalInChest")))), QStringLiteral("Crystals in the chest: 21"));
         Shot(QStringLiteral("chest-reward"), night);
 
         Tap(QStringLiteral("btnContinue"));
@@ -203,6 +208,15 @@ private slots:
         QCOMPARE(Player::profile.gameSettings.crystals, 349);
         QCOMPARE(Player::profile.gameSettings.hearts, 2);
         Shot(QStringLiteral("shop-not-enough"), night);
+
+        // The free heart: a video, the ad heart panel, its no thanks back to the shop.
+        Tap(QStringLiteral("watchAdBtn"), Find(QStringLiteral("freeHeart")));
+        QTRY_VERIFY(Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(Player::profile.gameSettings.hearts, 3);
+        Tap(QStringLiteral("nothanks"), Find(QStringLiteral("heartAdvPanel")));
+        QVERIFY(!Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(header.heartsText, QStringLiteral("3"));
+        QVERIFY(Shown(Find(QStringLiteral("watchAdTxt"), Find(QStringLiteral("freeHeart")))));
     }
 
     // The shop's own tab shows it afresh with the list at its top; the home tab leaves for home.
@@ -246,6 +260,18 @@ private slots:
         QCOMPARE(TextOf(Find(QStringLiteral("germAmountTxt"), slider)), QStringLiteral("420"));
         QCOMPARE(Find(QStringLiteral("btnTv1Txt"), slider)->opacity(), 1.0);
         Shot(QStringLiteral("heart-slider"), night);
+
+        // A video from the slider: the ad heart panel after it, its no thanks closes the slider.
+        Tap(QStringLiteral("btnTv"), slider);
+        QTRY_VERIFY(Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(Player::profile.gameSettings.hearts, 4);
+        header.calls.clear();
+        Tap(QStringLiteral("nothanks"), Find(QStringLiteral("heartAdvPanel")));
+        QCOMPARE(header.calls, (QStringList{"UpdateHearts", "CloseHeartSlider"}));
+        QCOMPARE(header.heartsText, QStringLiteral("4"));
+        hearts->Hide(); // the header's part, then the slider opened again
+        hearts->Show();
+        QCOMPARE(TextOf(Find(QStringLiteral("heartMsg2"), slider)), QStringLiteral("Hearts: 4"));
 
         Tap(QStringLiteral("btnRefill"), slider);
         QCOMPARE(Player::profile.gameSettings.crystals, 70);

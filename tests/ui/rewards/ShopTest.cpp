@@ -5,6 +5,7 @@
 
 #include "ChestController.h"
 #include "CrystalsInChestController.h"
+#include "HeartAdvContoller.h"
 #include "HeartCardControllers.h"
 #include "ShopController.h"
 
@@ -137,6 +138,50 @@ private slots:
         } else {
             QCOMPARE(Stored().crystals, crystals);
             QVERIFY(!refillCard->PriceEnough());
+        }
+    }
+
+    // The free-heart card's video through the header's ad heart panel: the heart saved at once,
+    // the cards redrawn when the panel's no thanks runs the card's continue action; a video not
+    // finished gives nothing and leaves the card usable; no video at full hearts.
+    void freeHeartCardAd_data()
+    {
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<int>("videos");
+        QTest::newRow("4 hearts, finished") << 4 << true << 1;
+        QTest::newRow("4 hearts, closed early") << 4 << false << 1;
+        QTest::newRow("5 hearts: no video") << 5 << true << 0;
+    }
+    void freeHeartCardAd()
+    {
+        QFETCH(int, hearts);
+        QFETCH(bool, finished);
+        QFETCH(int, videos);
+        GiveLearner(hearts, 500);
+        HeartAdvContoller heartAdv;
+        header.heartAdvController = &heartAdv;
+        OpenShop();
+        ads.Push(finished);
+
+        freeHeartCard->WatchAd();
+        Spin(30);
+        QCOMPARE(ads.Shows(), videos);
+        const int heartsAfter = hearts + (finished && videos ? 1 : 0);
+        QCOMPARE(Player::profile.gameSettings.hearts, heartsAfter);
+        QCOMPARE(Stored().hearts, heartsAfter);
+        QCOMPARE(heartAdv.IsShown(), finished && videos > 0);
+        QCOMPARE(freeHeartCard->WatchAdShown(), hearts < 5); // the cards wait for no thanks
+
+        if (heartAdv.IsShown()) {
+            heartAdv.nothanks();
+            QCOMPARE(header.heartsText, QStringLiteral("5"));
+            QVERIFY(!freeHeartCard->WatchAdShown());
+            QVERIFY(refillCard->FullHearts());
+            QCOMPARE(shop->Crystals(), 500);
+        } else if (hearts < 5) {
+            freeHeartCard->WatchAd(); // still usable: another video
+            QCOMPARE(ads.Shows(), 2);
         }
     }
 
