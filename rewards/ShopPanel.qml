@@ -16,7 +16,7 @@ ScreenPanel {
     // The hub header (its heartAdvController is the ad heart panel) and the ad overlay (its
     // crystalInChestController is the chest's result panel).
     property QtObject profileHeaderController
-    property QtObject advertisingController
+    property AdvertisingController advertisingController
     property ShopController shop: ShopController {
         homeScene: root.homeScene
         exercisesScene: root.exercisesScene

@@ -65,9 +65,9 @@ Item {
         objectName: "overlay"
         anchors.fill: parent
         z: 100 + overlayCtl.stackOrder
-        controller: ScreenController {
+        controller: AdvertisingController {
             id: overlayCtl
-            property QtObject crystalInChestController: chestResult.result
+            crystalInChestController: chestResult.result
         }
         Rectangle { anchors.fill: parent; color: Theme.membrane }
         CrystalsInChestPanel { id: chestResult; advertisingController: overlayCtl }

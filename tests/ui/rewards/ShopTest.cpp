@@ -3,6 +3,8 @@
 // its time stored before its video, every reward saved at once.
 #include "HeartsShopFixture.h"
 
+#include "AdWatchOfferController.h"
+#include "AdvertisingController.h"
 #include "ChestController.h"
 #include "CrystalsInChestController.h"
 #include "HeartAdvContoller.h"
@@ -12,14 +14,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The ad overlay as the chest sees it: a screen holding the result panel.
-class OverlayStandIn : public ScreenController {
-    Q_OBJECT
-    Q_PROPERTY(QObject* crystalInChestController MEMBER crystalInChestController)
-public:
-    QObject* crystalInChestController = nullptr;
-};
-
 class ShopTest : public HeartsShopFixture {
     Q_OBJECT
 
@@ -27,7 +21,7 @@ class ShopTest : public HeartsShopFixture {
     std::unique_ptr<HeartRefillController> refillCard;
     std::unique_ptr<FreeHeartController> freeHeartCard;
     std::unique_ptr<ChestController> chest;
-    std::unique_ptr<OverlayStandIn> overlay;
+    std::unique_ptr<AdvertisingController> overlay;
     std::unique_ptr<CrystalsInChestController> result;
 
     // The shop and its cards as the scene wires them; the cards are shown with the shop.
@@ -37,7 +31,7 @@ class ShopTest : public HeartsShopFixture {
         refillCard = std::make_unique<HeartRefillController>();
         freeHeartCard = std::make_unique<FreeHeartController>();
         chest = std::make_unique<ChestController>();
-        overlay = std::make_unique<OverlayStandIn>();
+        overlay = std::make_unique<AdvertisingController>();
         result = std::make_unique<CrystalsInChestController>();
         overlay->crystalInChestController = result.get();
         result->advertisingController = overlay.get();
