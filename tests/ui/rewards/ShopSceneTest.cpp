@@ -219,6 +219,44 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("watchAdTxt"), Find(QStringLiteral("freeHeart")))));
     }
 
+    // In the languages with the longest texts every shown text of the sliders and the shop fits:
+    // none cut off.
+    void longTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"de", "ru", "fi", "tl", "el", "ja"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void longTextsFit()
+    {
+        QFETCH(QString, language);
+        UseInterfaceTexts(language);
+        GiveLearner(3, 420);
+        Player::SetHeartRefillStartTime(SecondsAgo(30 * 60));
+        QVERIFY(Start(false));
+        const auto allFit = [](QQuickItem* root) {
+            QStringList cut;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (IsOnScreen(item) && item->property("truncated").toBool())
+                    cut << item->objectName() + QStringLiteral(": ") + item->property("text").toString();
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+            return cut;
+        };
+        Controller<ShopController>()->Show();
+        QCOMPARE(allFit(Find(QStringLiteral("shop"))), QStringList());
+        for (const char* name : {"heartSlider", "premiumSlider", "noHeartSlider"}) {
+            auto* panel = qobject_cast<ScreenController*>(Find(QString::fromLatin1(name))->property("controller").value<QObject*>());
+            panel->Show();
+            QCOMPARE(allFit(Find(QString::fromLatin1(name))), QStringList());
+            QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), language), false));
+            panel->Hide();
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+    }
+
     // The shop's own tab shows it afresh with the list at its top; the home tab leaves for home.
     void tabBar()
     {
