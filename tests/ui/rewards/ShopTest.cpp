@@ -142,9 +142,10 @@ private slots:
     {
         QTest::addColumn<int>("hearts");
         QTest::addColumn<bool>("finished");
-        QTest::addColumn<int>("videos");
+        QTest::addColumn<int>("videos"); // -1: one video that never reports
         QTest::newRow("4 hearts, finished") << 4 << true << 1;
         QTest::newRow("4 hearts, closed early") << 4 << false << 1;
+        QTest::newRow("4 hearts, never reports") << 4 << false << -1;
         QTest::newRow("5 hearts: no video") << 5 << true << 0;
     }
     void freeHeartCardAd()
@@ -157,6 +158,8 @@ private slots:
         header.heartAdvController = &heartAdv;
         OpenShop();
         ads.Push(finished);
+        ads.SetManual(videos < 0);
+        videos = std::abs(videos);
 
         freeHeartCard->WatchAd();
         Spin(30);
