@@ -2,6 +2,7 @@
 
 #include "HeartExerciseController.h"
 #include "LessonOverController.h"
+#include "ProfileUpload.h"
 #include "ProgressBarController.h"
 #include "QuestionModeController.h"
 #include "SoundPlayer.h"
@@ -36,16 +37,22 @@ LessonController::~LessonController() = default;
 
 void LessonController::StartLesson()
 {
+    if (PrepareLesson())
+        StartFirstQuestion();
+}
+
+bool LessonController::PrepareLesson()
+{
     if (m_session.PrepareLesson() == LessonStart::AllDone) {
         emit allDone();
         Ui::LoadScene(QStringLiteral("Game"));
-        return;
+        return false;
     }
     if (progressBarController) {
         progressBarController->DrawHearts();
         progressBarController->UpdateProgressBarData(false);
     }
-    StartFirstQuestion();
+    return true;
 }
 
 void LessonController::StartFirstQuestion()
@@ -141,13 +148,14 @@ void LessonController::PlayWord(const LessonQuestion& question, int which, bool 
     Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, slowly);
 }
 
-void LessonController::CardStepFor(QuestionModeController* question)
+void LessonController::CardStepFor(QuestionModeController* question, std::optional<CardStep> decided)
 {
     if (!question || question != m_current)
         return;
     LessonQuestion& card = question->question();
     const bool remember = card.mode == QuestionModes::NewWord;
-    const CardStep step = remember ? m_session.RememberStep(card) : m_session.NextQuestionStep(card);
+    const CardStep step = decided ? *decided
+                                  : remember ? m_session.RememberStep(card) : m_session.NextQuestionStep(card);
     if (remember && step != CardStep::Ignored) {
         // The remember button counts a correct answer.
         if (Player())
@@ -178,8 +186,25 @@ void LessonController::CardStepFor(QuestionModeController* question)
     }
 }
 
+void LessonController::RemoveWord(QuestionModeController* question)
+{
+    if (!question || question != m_current)
+        return;
+    CardStepFor(question, m_session.RemoveWord(question->question()).step);
+}
+
+void LessonController::SaveProfileDataOnServerIE()
+{
+    // The profile as saved at this moment.
+    m_tasks.Start([this, url = ProfileUpload::Url(), body = ProfileUpload::Body()]() -> QCoro::Task<> {
+        // The answer is not read; a failure changes nothing.
+        co_await m_tasks.PostForm(url, body);
+    });
+}
+
 void LessonController::Finish()
 {
+    SaveProfileDataOnServerIE();
     if (!lessonOverController)
         return;
     lessonOverController->isFreeRefillUsed = m_session.isFreeRefillUsed;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -106,6 +107,34 @@ class Theme : public QObject {
     Q_PROPERTY(QColor rateTitle READ RateTitle NOTIFY nightChanged) // rate popup titles
     Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
     Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
+    // Progress screen, its charts and the progress test.
+    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
+    Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
+    Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
+    Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
+    Q_PROPERTY(QColor meterLabel READ MeterLabel NOTIFY nightChanged)       // the meter's end labels
+    Q_PROPERTY(QColor chartText READ ChartText NOTIFY nightChanged)         // axis numbers, bar values
+    Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
+    Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
+    Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
+    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
+    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
+    // Word card and mistakes screens.
+    Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
+    Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
+    Q_PROPERTY(QColor mistakeTotal READ MistakeTotal NOTIFY nightChanged) // mistakes total
+    Q_PROPERTY(QColor mistakeDesc READ MistakeDesc NOTIFY nightChanged) // mistakes popups' description
+    Q_PROPERTY(QColor startLessonText READ StartLessonText NOTIFY nightChanged) // fix-mistakes start button
+    Q_PROPERTY(QColor cardText READ CardText NOTIFY nightChanged) // word card: article, definition, sentences
+    Q_PROPERTY(QColor wordAlien READ WordAlien NOTIFY nightChanged) // word card: the word
+    Q_PROPERTY(QColor wordNative READ WordNative NOTIFY nightChanged) // word card: its translation
+    Q_PROPERTY(QColor cardScript READ CardScript NOTIFY nightChanged) // word card: transcription
+    Q_PROPERTY(QColor cardSpeech READ CardSpeech NOTIFY nightChanged) // word card: section titles
+    Q_PROPERTY(QColor cardLevel READ CardLevel NOTIFY nightChanged) // word card: level on its badge
+    Q_PROPERTY(QColor cardSoundDot READ CardSoundDot NOTIFY nightChanged) // word card: dots of the sound rows
+    Q_PROPERTY(QColor cardExtraText READ CardExtraText NOTIFY nightChanged) // word card: remove, reset, report
+    Q_PROPERTY(QColor continueText READ ContinueText NOTIFY nightChanged) // continue buttons
+    Q_PROPERTY(QColor placeholder READ Placeholder NOTIFY nightChanged) // input placeholder and text
 
 public:
     static Theme* instance();
@@ -199,6 +228,31 @@ public:
     QColor RateTitle() const { return Pick("rateTitle"); }
     QColor SorryText() const { return Pick("sorryText"); }
     QColor RateInput() const { return Pick("rateInput"); }
+    QColor ProgressDesc() const { return Pick("progressDesc"); }
+    QColor StreakText() const { return Pick("streakText"); }
+    QColor ResultNumber() const { return Pick("resultNumber"); }
+    QColor MeterAmount() const { return Pick("meterAmount"); }
+    QColor MeterLabel() const { return Pick("meterLabel"); }
+    QColor ChartText() const { return Pick("chartText"); }
+    QColor DayName() const { return Pick("dayName"); }
+    QColor GridBase() const { return Pick("gridBase"); }
+    QColor GridLine() const { return Pick("gridLine"); }
+    QVariantMap Colors() const;
+    QColor MistakeType() const { return Pick("mistakeType"); }
+    QColor MistakeAmount() const { return Pick("mistakeAmount"); }
+    QColor MistakeTotal() const { return Pick("mistakeTotal"); }
+    QColor MistakeDesc() const { return Pick("mistakeDesc"); }
+    QColor StartLessonText() const { return Pick("startLessonText"); }
+    QColor CardText() const { return Pick("cardText"); }
+    QColor WordAlien() const { return Pick("wordAlien"); }
+    QColor WordNative() const { return Pick("wordNative"); }
+    QColor CardScript() const { return Pick("cardScript"); }
+    QColor CardSpeech() const { return Pick("cardSpeech"); }
+    QColor CardLevel() const { return Pick("cardLevel"); }
+    QColor CardSoundDot() const { return Pick("cardSoundDot"); }
+    QColor CardExtraText() const { return Pick("cardExtraText"); }
+    QColor ContinueText() const { return Pick("continueText"); }
+    QColor Placeholder() const { return Pick("placeholder"); }
 
 signals:
     void nightChanged();

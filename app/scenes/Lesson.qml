@@ -20,8 +20,9 @@ Item {
         lessonOverController: over.over
         unlimitedMode: gift.gift
         heartExerciseReward: heartExercise.heartExercise
+        offlineNotice: offlineNotice
+        reportNotice: reportNotice
     }
-    Component.onCompleted: lesson.StartLesson()
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
@@ -35,7 +36,8 @@ Item {
 
         readonly property list<Component> screens: [
             Component { NewWordMode {} }, Component { QuestionMode1 {} }, Component { QuestionMode2 {} },
-            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} }
+            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} },
+            Component { QuestionMode6 {} }, Component { QuestionMode7 {} }
         ]
         component QuestionSlot: Loader {
             id: slot
@@ -88,4 +90,26 @@ Item {
         onLeave: over.over.ContinueWithSceneNoAdv("Game")
     }
     PopupLeaveWithoutSave { id: leavePopup; bar: bar.bar }
+    // The word card's report notices: a failed report (its dismissal sends it again), a sent one.
+    OfflineNoticeController { id: offlineNotice }
+    ReportNoticeController { id: reportNotice }
+    NoticePanel { z: 50; notice: offlineNotice; onTapped: offlineNotice.RetryInternetConnection() }
+    NoticePanel {
+        objectName: "reportNotice"
+        z: 50
+        notice: reportNotice
+        textKey: "REPORT_SENT"
+        onTapped: if (lesson.questionMode) lesson.questionMode.card.CloseReportNotice()
+    }
+
+    // The countdown opens the scene and starts the lesson; removed once it has slid out.
+    Loader {
+        id: countdownSlot
+        anchors.fill: parent
+        z: 100
+        sourceComponent: LessonCountdown {
+            lessonController: lesson
+            onGone: countdownSlot.active = false
+        }
+    }
 }
