@@ -1,72 +1,93 @@
 import QtQuick
 import app
+import hub
 import startup
 import ui
 import Words.Platform
 
 // The "Game" scene: the daily loader first, then the hub (home) or, on the first run, the
-// promotion panel that starts the first lesson.
+// promotion panel that starts the first lesson. The hub's panels are siblings; one shows at a
+// time under the profile header, and the overlays (ad offer, countdown, loader, popups) above.
 Item {
     id: root
     objectName: "Game"
     anchors.fill: parent
 
     AudioManagerController {}
-    CameraController { Component.onCompleted: SwitchDesign() }
+    CameraController { id: camera; Component.onCompleted: SwitchDesign() }
 
-    // ---- home (the hub's first panel) ----
-    ScreenPanel {
-        id: home
-        objectName: "home"
-        anchors.fill: parent
-        controller: ScreenController {}
-        Rectangle { anchors.fill: parent; color: Theme.background }
-        Text {
-            y: 140
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 64
-            font.bold: true
-            color: Theme.title
-            text: (Localization.language, Localization.text("HOME_TODAY"))
-        }
-        Column {
-            y: 300
-            spacing: 30
-            anchors.horizontalCenter: parent.horizontalCenter
-            Repeater {
-                model: home.visible ? DailyExercises.titles() : []
-                delegate: Rectangle {
-                    required property var modelData
-                    width: 940; height: 170; radius: 30
-                    color: Theme.card
-                    Text {
-                        x: 50; y: 30
-                        font.pixelSize: 50; font.bold: true
-                        color: Theme.ink
-                        text: modelData.title
-                    }
-                    Text {
-                        x: 50; y: 100
-                        font.pixelSize: 36
-                        color: Theme.muted
-                        text: (Localization.language, Localization.text("HOME_EXERCISE_WORDS", { amount: modelData.words }))
-                    }
-                }
-            }
-        }
+    // ---- the hub's panels ----
+    HomePanel {
+        id: homeScene
+        exercisesScene: exercisesScene.controller
+        fakeLessonCountdownScene: countdown.controller
+        dictionariesScene: dictionariesScene.controller
+        leaderboardScene: leaderboardScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        advertisingController: advertising.controller
+        profileHeaderController: header.header
+        cameraController: camera
     }
 
-    ScreenPanel {
-        id: exercises
-        objectName: "exercises"
+    ExercisesPanel {
+        id: exercisesScene
+        homeScene: homeScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        fakeLessonCountdownScene: countdown.controller
+        advertisingController: advertising.controller
+        loadWordsController: loadWords.controller
+        profileHeaderController: header.header
+    }
+
+    // The panels of the dictionaries, the leaderboard, the progress, the settings and the shop
+    // take these places; each leads back through its tab bar.
+    component PlaceholderPanel: ScreenPanel {
+        id: placeholder
+        property string tabName
         anchors.fill: parent
         controller: ScreenController {}
         Rectangle { anchors.fill: parent; color: Theme.background }
+        Footer {
+            id: placeholderFooter
+            tabName: placeholder.tabName
+            onHomeClicked: placeholderFooter.footerController.Switch(placeholder.controller, homeScene.controller)
+            onExercisesClicked: placeholderFooter.footerController.Switch(placeholder.controller, exercisesScene.controller)
+            onDictionariesClicked: placeholderFooter.footerController.Switch(placeholder.controller, dictionariesScene.controller)
+            onProgressClicked: placeholderFooter.footerController.Switch(placeholder.controller, progressScene.controller)
+            onShopClicked: placeholderFooter.footerController.Switch(placeholder.controller, shopScene.controller)
+        }
+    }
+    PlaceholderPanel { id: dictionariesScene; objectName: "dictionariesScene"; tabName: "Dictionaries" }
+    PlaceholderPanel { id: leaderboardScene; objectName: "leaderboardScene" }
+    PlaceholderPanel { id: progressScene; objectName: "progressScene"; tabName: "Progress" }
+    PlaceholderPanel { id: settingsScene; objectName: "settingsScene" }
+    PlaceholderPanel { id: shopScene; objectName: "shopScene"; tabName: "Shop" }
+
+    // The header sits on whichever hub panel shows.
+    ProfileHeader {
+        id: header
+        exerciseListController: exercisesScene.exerciseListController
+        controller.shown: homeScene.visible || exercisesScene.visible || dictionariesScene.visible
+                          || leaderboardScene.visible || progressScene.visible || settingsScene.visible
+                          || shopScene.visible
+    }
+
+    // The advertising overlay of the ad offer before a study takes this place.
+    ScreenPanel {
+        id: advertising
+        objectName: "advertisingOverlay"
+        anchors.fill: parent
+        controller: ScreenController {}
     }
 
     PromoScreen {
         id: promo
-        home: home.controller
+        home: homeScene.controller
         fakeLessonCountdownScene: countdown.controller
     }
 
@@ -80,12 +101,13 @@ Item {
     }
 
     LoadWordsScreen {
+        id: loadWords
         offlineNotice: offlineCtl
         noSpaceNotice: noSpaceCtl
         popupLoadingWordsController: loadingPopupCtl
         promo: promo.controller
-        home: home.controller
-        exercises: exercises.controller
+        home: homeScene.controller
+        exercises: exercisesScene.controller
     }
 
     ProgressPopup {

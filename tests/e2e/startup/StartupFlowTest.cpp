@@ -451,7 +451,7 @@ private slots:
         QVERIFY(WaitShown(QStringLiteral("hello")));
         Tap(Find(QStringLiteral("introStart")));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
-        QVERIFY(WaitShown(QStringLiteral("home")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
         Shot(QStringLiteral("11-returning-home"));
         QCOMPARE(Player::Store().GetInt(QStringLiteral("apply_patch_time2"), 0), 1);
         QCOMPARE(int(Player::profile.userWords.list.size()), owned);
@@ -462,7 +462,7 @@ private slots:
         QVERIFY(WaitShown(QStringLiteral("hello")));
         Tap(Find(QStringLiteral("introStart")));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
-        QVERIFY(WaitShown(QStringLiteral("home")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
         QVERIFY(Words::Now() < Player::GetApplicationTomorrow());
         QCOMPARE(Player::profile.userStats.dailyStats.back().date, TimeFormat::FormatDate(m_now.date()));
     }
