@@ -155,7 +155,7 @@ void ExerciseListController::AskForRateApp(int exercisesDone)
 {
     if (!popupRateAppController || !RateApp::ShouldAsk(exercisesDone, Words::Now()))
         return;
-    QMetaObject::invokeMethod(popupRateAppController, "ShowSubPopup", Q_ARG(QObject*, askRate), Q_ARG(bool, true));
+    popupRateAppController->ShowSubPopup(askRate, true);
 }
 
 void ExerciseListController::Gate(void (ExerciseListController::*go)(), void (ExerciseListController::*offer)())

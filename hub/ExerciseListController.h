@@ -3,6 +3,7 @@
 #include "DayCountdown.h"
 #include "ExerciseCards.h"
 #include "PopupController.h"
+#include "PopupRateAppController.h"
 #include "ScreenController.h"
 
 #include <QList>
@@ -108,11 +109,11 @@ class ExerciseListController : public ScreenController {
     Q_PROPERTY(ScreenController* advertisingController MEMBER advertisingController)
     Q_PROPERTY(PopupNewWordsNotDoneYetController* popupNewWordsNotDoneYetController MEMBER popupNewWordsNotDoneYetController)
     Q_PROPERTY(PopupWaitOneHourController* popupWaitOneHourController MEMBER popupWaitOneHourController)
-    // The daily loader (LoadWordsByExercises), the rate popup (ShowSubPopup) and its first
-    // question, and the header (a HeaderHearts), as the scene places them.
+    // The daily loader (LoadWordsByExercises) and the header (a HeaderHearts), as the scene
+    // places them; the rate popup and its first question.
     Q_PROPERTY(QObject* loadWordsController MEMBER loadWordsController)
-    Q_PROPERTY(QObject* popupRateAppController MEMBER popupRateAppController)
-    Q_PROPERTY(QObject* askRate MEMBER askRate)
+    Q_PROPERTY(PopupRateAppController* popupRateAppController MEMBER popupRateAppController)
+    Q_PROPERTY(ScreenController* askRate MEMBER askRate)
     Q_PROPERTY(QObject* profileHeaderController MEMBER profileHeaderController)
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY cardsChanged)
     Q_PROPERTY(bool noExerciseLeftShown READ NoExerciseLeftShown NOTIFY cardsChanged)
@@ -133,8 +134,8 @@ public:
     PopupNewWordsNotDoneYetController* popupNewWordsNotDoneYetController = nullptr;
     PopupWaitOneHourController* popupWaitOneHourController = nullptr;
     QObject* loadWordsController = nullptr;
-    QObject* popupRateAppController = nullptr;
-    QObject* askRate = nullptr;
+    PopupRateAppController* popupRateAppController = nullptr;
+    ScreenController* askRate = nullptr;
     QObject* profileHeaderController = nullptr;
 
     void OnShow() override { DrawExercises(); }

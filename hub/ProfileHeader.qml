@@ -1,5 +1,6 @@
 import QtQuick
 import hub
+import rewards
 import ui
 
 // The profile header of the hub panels: the bar with the flag and points, the streak, crowns and
@@ -15,9 +16,9 @@ ScreenPanel {
         id: ctl
         streakSlider: streakSliderCtl
         crownSlider: crownSliderCtl
-        heartSlider: heartSliderCtl
-        premiumSlider: premiumSliderCtl
-        noHeartSlider: noHeartSliderCtl
+        heartSlider: heartSliderPanel.slider
+        premiumSlider: premiumSliderPanel.slider
+        noHeartSlider: noHeartSliderPanel.slider
     }
 
     readonly property var slots: ({ streakSlider: streakSlot, crownSlider: crownSlot, heartSlider: heartSlot,
@@ -89,27 +90,24 @@ ScreenPanel {
                 descKey: "HEADER_CROWN_DESC"
             }
         }
-        // The heart panels take these places.
+        // The heart panels: the five-heart and the unlimited-mode slider.
         SliderSlot {
             id: heartSlot
-            restY: -1100; openY: -170
+            restY: -1400; openY: -170
             onArrived: ctl.SliderArrived("heartSlider")
-            ScreenPanel {
-                objectName: "heartSlider"
-                x: 40; width: 1000; height: 800
-                controller: ScreenController { id: heartSliderCtl }
-                Rectangle { anchors.fill: parent; radius: 40; color: Theme.card; border.width: 4; border.color: Theme.outline }
+            HeartSlider {
+                id: heartSliderPanel
+                profileHeaderController: ctl
+                heartAdvController: ctl.heartAdvController
             }
         }
         SliderSlot {
             id: premiumSlot
-            restY: -1100; openY: -170
+            restY: -1400; openY: -170
             onArrived: ctl.SliderArrived("premiumSlider")
-            ScreenPanel {
-                objectName: "premiumSlider"
-                x: 40; width: 1000; height: 700
-                controller: ScreenController { id: premiumSliderCtl }
-                Rectangle { anchors.fill: parent; radius: 40; color: Theme.card; border.width: 4; border.color: Theme.outline }
+            PremiumSlider {
+                id: premiumSliderPanel
+                profileHeaderController: ctl
             }
         }
     }
@@ -201,13 +199,11 @@ ScreenPanel {
         id: noHeartSlot
         z: 30
         restY: root.height + 100
-        openY: (root.height - 900) / 2
+        openY: (root.height - noHeartSliderPanel.height) / 2
         onArrived: ctl.SliderArrived("noHeartSlider")
-        ScreenPanel {
-            objectName: "noHeartSlider"
-            x: 40; width: 1000; height: 900
-            controller: ScreenController { id: noHeartSliderCtl }
-            Rectangle { anchors.fill: parent; radius: 40; color: Theme.card; border.width: 4; border.color: Theme.outline }
+        NoHeartSlider {
+            id: noHeartSliderPanel
+            profileHeaderController: ctl
         }
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import app
+import dictionaries
 import hub
+import rewards
 import startup
 import ui
 import Words.Platform
@@ -26,7 +28,7 @@ Item {
         progressScene: progressScene.controller
         settingsScene: settingsScene.controller
         shopScene: shopScene.controller
-        advertisingController: advertising.controller
+        advertisingController: advertising.advertising
         profileHeaderController: header.header
         cameraController: camera
     }
@@ -39,50 +41,98 @@ Item {
         settingsScene: settingsScene.controller
         shopScene: shopScene.controller
         fakeLessonCountdownScene: countdown.controller
-        advertisingController: advertising.controller
+        advertisingController: advertising.advertising
         loadWordsController: loadWords.controller
+        popupRateAppController: rateApp.popup
+        askRate: rateApp.popup.askRate
         profileHeaderController: header.header
     }
 
-    // The panels of the dictionaries, the leaderboard, the progress, the settings and the shop
-    // take these places; each leads back through its tab bar.
-    component PlaceholderPanel: ScreenPanel {
-        id: placeholder
-        property string tabName
-        anchors.fill: parent
-        controller: ScreenController {}
-        Rectangle { anchors.fill: parent; color: Theme.background }
-        Footer {
-            id: placeholderFooter
-            tabName: placeholder.tabName
-            onHomeClicked: placeholderFooter.footerController.Switch(placeholder.controller, homeScene.controller)
-            onExercisesClicked: placeholderFooter.footerController.Switch(placeholder.controller, exercisesScene.controller)
-            onDictionariesClicked: placeholderFooter.footerController.Switch(placeholder.controller, dictionariesScene.controller)
-            onProgressClicked: placeholderFooter.footerController.Switch(placeholder.controller, progressScene.controller)
-            onShopClicked: placeholderFooter.footerController.Switch(placeholder.controller, shopScene.controller)
-        }
+    DictionariesPanel {
+        id: dictionariesScene
+        objectName: "dictionariesScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
     }
-    PlaceholderPanel { id: dictionariesScene; objectName: "dictionariesScene"; tabName: "Dictionaries" }
-    PlaceholderPanel { id: leaderboardScene; objectName: "leaderboardScene" }
-    PlaceholderPanel { id: progressScene; objectName: "progressScene"; tabName: "Progress" }
-    PlaceholderPanel { id: settingsScene; objectName: "settingsScene" }
-    PlaceholderPanel { id: shopScene; objectName: "shopScene"; tabName: "Shop" }
+    LeaderboardPanel {
+        id: leaderboardScene
+        objectName: "leaderboardScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        offlineNotice: offlineCtl
+    }
+    ProgressPanel {
+        id: progressScene
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        shopScene: shopScene.controller
+        premiumTestHistory: testHistory.premiumTestHistory
+    }
+    TestHistoryPanel { id: testHistory; premiumTest: progressTest.premiumTest }
+    ProgressTestScreen { id: progressTest; premiumTestHistory: testHistory.premiumTestHistory }
+    SettingsPanel {
+        id: settingsScene
+        objectName: "settingsScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        shopScene: shopScene.controller
+        popupRateAppController: rateApp.popup
+        offlineNotice: offlineCtl
+        noSpaceNotice: noSpaceCtl
+        popupLoadingWordsController: loadingPopupCtl
+        cameraController: camera
+    }
+    ShopPanel {
+        id: shopScene
+        objectName: "shopScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        profileHeaderController: header.header
+        advertisingController: advertising.advertising
+    }
+
+    // The learner's dictionary tiles on the exercises panel, and the pages they open.
+    UserDictionaryTiles {
+        parent: exercisesScene.userDictionaryTiles
+        exercisesScene: exercisesScene.controller
+        pages: userDictionaryPages
+    }
+    UserDictionaryPages {
+        id: userDictionaryPages
+        profileHeaderController: header.header
+        advertisingController: advertising.advertising
+        adWatchOfferController: advertising.offer
+        fakeLessonCountdownScene: countdown.controller
+    }
 
     // The header sits on whichever hub panel shows.
     ProfileHeader {
         id: header
         exerciseListController: exercisesScene.exerciseListController
+        heartAdvController: heartAdv.heartAdv
         controller.shown: homeScene.visible || exercisesScene.visible || dictionariesScene.visible
                           || leaderboardScene.visible || progressScene.visible || settingsScene.visible
                           || shopScene.visible
     }
 
-    // The advertising overlay of the ad offer before a study takes this place.
-    ScreenPanel {
-        id: advertising
-        objectName: "advertisingOverlay"
-        anchors.fill: parent
-        controller: ScreenController {}
+    // The advertising overlay of the ad offer before a study, and the ad heart panel.
+    AdvertisingOverlay { id: advertising }
+    HeartAdvPanel { id: heartAdv }
+    RateAppPopup {
+        id: rateApp
+        offlineNotice: offlineCtl
     }
 
     PromoScreen {

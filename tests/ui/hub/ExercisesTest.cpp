@@ -20,8 +20,9 @@ class ExercisesTest : public GameFixture {
         FakeAdvertising advertising;
         PopupNewWordsNotDoneYetController notDoneYet;
         PopupWaitOneHourController waitOneHour;
-        CallRecorder loader, rate;
-        QObject askRate;
+        CallRecorder loader;
+        PopupRateAppController rate;
+        RateSubPopupController askRate;
         Panel()
         {
             exercises.homeScene = &home;
@@ -391,7 +392,8 @@ private slots:
         Player::Store().SetString("rate_it_remind_time", stored.isEmpty() ? QString() : TimeFormat::FormatDateTime(now.addSecs(stored.toInt())));
         Panel panel;
         panel.exercises.Show();
-        QCOMPARE(panel.rate.Count("ShowSubPopup"), asked ? 1 : 0);
+        QCOMPARE(panel.askRate.IsShown(), asked);
+        QCOMPARE(panel.rate.IsShown(), asked);
     }
 
     void tabBar_data()

@@ -41,15 +41,14 @@ public:
     QObject* Offer() { return &offer; }
 };
 
-// What the hub calls by name on objects of other folders: the camera's and the header's look,
-// the daily loader and the rate popup.
+// What the hub calls by name on objects of other folders: the camera's look and the daily
+// loader.
 class CallRecorder : public QObject {
     Q_OBJECT
 public:
     QStringList calls;
     Q_INVOKABLE void SwitchDesign() { calls << QStringLiteral("SwitchDesign"); }
     Q_INVOKABLE void LoadWordsByExercises() { calls << QStringLiteral("LoadWordsByExercises"); }
-    Q_INVOKABLE void ShowSubPopup(QObject*, bool) { calls << QStringLiteral("ShowSubPopup"); }
     int Count(const QString& name) const { return int(calls.count(name)); }
 };
 
