@@ -47,7 +47,7 @@ ScreenPanel {
         Item {
             id: content
             width: scrollRect.width
-            height: 1640
+            height: 1720
 
             Text {
                 id: welcome
@@ -97,7 +97,7 @@ ScreenPanel {
                 objectName: "studySceneBtn"
                 imageObjectName: "meny_start"
                 titleObjectName: "meny_start_title"
-                x: 60; y: 220; width: 960; height: 360
+                x: 60; y: 210; width: 960; height: 330
                 image: "menu_start"
                 titleKey: "HOME_MENU_START"
                 titleSize: 60
@@ -108,7 +108,7 @@ ScreenPanel {
                 objectName: "exercisesSceneBtn"
                 imageObjectName: "menu_daily"
                 titleObjectName: "menu_daily_title"
-                x: 60; y: 620; width: 470; height: 320
+                x: 60; y: 570; width: 470; height: 300
                 image: "menu_daily"
                 titleKey: "HOME_MENU_DAILY"
                 onClicked: ctl.Navigate("exercisesSceneBtn")
@@ -118,7 +118,7 @@ ScreenPanel {
                 objectName: "dictionariesSceneBtn"
                 imageObjectName: "menu_dicitionary"
                 titleObjectName: "menu_dicitionary_title"
-                x: 550; y: 620; width: 470; height: 320
+                x: 550; y: 570; width: 470; height: 300
                 image: "menu_dictionary"
                 titleKey: "FOOTER_DICTIONARIES"
                 onClicked: ctl.Navigate("dictionariesSceneBtn")
@@ -128,7 +128,7 @@ ScreenPanel {
                 objectName: "leaderboardSceneBtn"
                 imageObjectName: "menu_leaderboard"
                 titleObjectName: "menu_leaderboard_title"
-                x: 60; y: 970; width: 470; height: 320
+                x: 60; y: 900; width: 470; height: 300
                 image: "menu_leaderboard"
                 titleKey: "HOME_MENU_LEADERBOARD"
                 onClicked: ctl.Navigate("leaderboardSceneBtn")
@@ -138,7 +138,7 @@ ScreenPanel {
                 objectName: "progressSceneBtn"
                 imageObjectName: "menu_progress"
                 titleObjectName: "menu_progress_title"
-                x: 550; y: 970; width: 470; height: 320
+                x: 550; y: 900; width: 470; height: 300
                 image: "menu_progress"
                 titleKey: "FOOTER_PROGRESS"
                 onClicked: ctl.Navigate("progressSceneBtn")
@@ -148,7 +148,7 @@ ScreenPanel {
                 objectName: "shopSceneBtn"
                 imageObjectName: "menu_shop"
                 titleObjectName: "menu_shop_title"
-                x: 60; y: 1320; width: 710; height: 240
+                x: 60; y: 1230; width: 710; height: 240
                 image: "menu_shop"
                 titleKey: "FOOTER_SHOP"
                 onClicked: ctl.Navigate("shopSceneBtn")
@@ -157,33 +157,33 @@ ScreenPanel {
                 id: menu_settings
                 objectName: "settingsSceneBtn"
                 imageObjectName: "menu_settings"
-                x: 790; y: 1320; width: 230; height: 240
+                x: 790; y: 1230; width: 230; height: 240
                 image: "menu_settings"
                 onClicked: ctl.Navigate("settingsSceneBtn")
+            }
+            ThemedImage {
+                id: fixmistakes_btn
+                objectName: "fixmistakes_btn"
+                x: (parent.width - width) / 2; y: 1500
+                width: 200; height: 200
+                name: "fixmistakes"
+                visible: ctl.fixMistakesShown
+                Text {
+                    id: fixmistakes_amount
+                    objectName: "fixmistakes_amount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 128
+                    font.pixelSize: 40
+                    font.bold: true
+                    color: Theme.homeTileTitle
+                    text: ctl.fixMistakesAmount
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: ctl.StartMistakeLesson()
+                }
             }
         }
     }
 
-    ThemedImage {
-        id: fixmistakes_btn
-        objectName: "fixmistakes_btn"
-        x: 820; y: parent.height - 260
-        width: 200; height: 200
-        name: "fixmistakes"
-        visible: ctl.fixMistakesShown
-        Text {
-            id: fixmistakes_amount
-            objectName: "fixmistakes_amount"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 128
-            font.pixelSize: 40
-            font.bold: true
-            color: Theme.homeTileTitle
-            text: ctl.fixMistakesAmount
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: ctl.StartMistakeLesson()
-        }
-    }
 }

@@ -23,7 +23,7 @@ class ProfileHeaderController : public ScreenController, public HeaderHearts {
     QML_ELEMENT
     Q_INTERFACES(HeaderHearts)
     Q_PROPERTY(ExerciseListController* exerciseListController MEMBER exerciseListController)
-    Q_PROPERTY(QObject* heartAdvController MEMBER heartAdvController)
+    Q_PROPERTY(QObject* heartAdvController MEMBER heartAdvController NOTIFY heartAdvControllerChanged)
     Q_PROPERTY(ScreenController* streakSlider MEMBER streakSlider)
     Q_PROPERTY(ScreenController* crownSlider MEMBER crownSlider)
     Q_PROPERTY(ScreenController* heartSlider MEMBER heartSlider)
@@ -96,6 +96,7 @@ public:
     static QString SliderName(HeaderSlider slider);
 
 signals:
+    void heartAdvControllerChanged();
     void membraneChanged();
     void pointerChanged();
     void amountsChanged();

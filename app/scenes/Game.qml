@@ -2,6 +2,7 @@ import QtQuick
 import app
 import dictionaries
 import hub
+import lesson
 import rewards
 import startup
 import ui
@@ -141,14 +142,8 @@ Item {
         fakeLessonCountdownScene: countdown.controller
     }
 
-    // The lesson transition overlay: loads "Lesson" when shown.
-    ScreenPanel {
-        id: countdown
-        objectName: "fakeLessonCountdown"
-        anchors.fill: parent
-        controller: ScreenController { onShownChanged: if (shown) SceneLoader.LoadScene("Lesson") }
-        Rectangle { anchors.fill: parent; color: Theme.background }
-    }
+    // The countdown backdrop: loads "Lesson" when shown.
+    FakeLessonCountdown { id: countdown }
 
     LoadWordsScreen {
         id: loadWords
