@@ -58,7 +58,8 @@ QCoro::Task<> LeaderListController::DownloadLeaderListIE()
                        + UrlEncode(LanguageConfig::learningLanguage),
                    QUrl::StrictMode);
     const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
+    // A stopped run may resume after the next run began: it ends without a trace.
+    if (m_tasks.Stopped() || result.stopped)
         co_return;
     SetDownloading(false);
     if (!result.ok) {
