@@ -1,7 +1,7 @@
 #include "LeaderboardController.h"
 
 #include "Languages.h"
-#include "PanelNavigation.h"
+#include "FooterController.h"
 #include "Words.h"
 
 #include <QUrl>
@@ -116,8 +116,8 @@ void LeaderboardController::OnShow()
     }
 }
 
-void LeaderboardController::OpenHome() { PanelNavigation::Open(this, homeScene); }
-void LeaderboardController::OpenExercises() { PanelNavigation::Open(this, exercisesScene); }
-void LeaderboardController::OpenDictionaries() { PanelNavigation::Open(this, dictionariesScene); }
-void LeaderboardController::OpenProgress() { PanelNavigation::Open(this, progressScene); }
-void LeaderboardController::OpenShop() { PanelNavigation::Open(this, shopScene); }
+void LeaderboardController::OpenHome() { FooterController::SwitchPanel(this, homeScene); }
+void LeaderboardController::OpenExercises() { FooterController::SwitchPanel(this, exercisesScene); }
+void LeaderboardController::OpenDictionaries() { FooterController::SwitchPanel(this, dictionariesScene); }
+void LeaderboardController::OpenProgress() { FooterController::SwitchPanel(this, progressScene); }
+void LeaderboardController::OpenShop() { FooterController::SwitchPanel(this, shopScene); }

@@ -142,10 +142,7 @@ void PopupRateAppController::CloseReportNotice()
 {
     if (!reportNotice)
         return;
-    if (reportNotice->metaObject()->indexOfMethod("MessageSlideOut()") >= 0)
-        QMetaObject::invokeMethod(reportNotice, "MessageSlideOut");
-    else
-        reportNotice->Hide();
+    reportNotice->MessageSlideOut();
 }
 
 void PopupRateAppController::ShowOfflineNotice()

@@ -3,7 +3,7 @@
 #include "Languages.h"
 #include "LevelExerciseSettingsController.h"
 #include "LocalAssets.h"
-#include "PanelNavigation.h"
+#include "FooterController.h"
 #include "Player.h"
 #include "PopupChangeNameController.h"
 #include "PopupRateAppController.h"
@@ -148,11 +148,11 @@ void SettingsController::WriteDevelopers()
 
 void SettingsController::SyncMedia() { DownloadVoice(true); }
 
-void SettingsController::OpenHome() { PanelNavigation::Open(this, homeScene); }
-void SettingsController::OpenExercises() { PanelNavigation::Open(this, exercisesScene); }
-void SettingsController::OpenDictionaries() { PanelNavigation::Open(this, dictionariesScene); }
-void SettingsController::OpenProgress() { PanelNavigation::Open(this, progressScene); }
-void SettingsController::OpenShop() { PanelNavigation::Open(this, shopScene); }
+void SettingsController::OpenHome() { FooterController::SwitchPanel(this, homeScene); }
+void SettingsController::OpenExercises() { FooterController::SwitchPanel(this, exercisesScene); }
+void SettingsController::OpenDictionaries() { FooterController::SwitchPanel(this, dictionariesScene); }
+void SettingsController::OpenProgress() { FooterController::SwitchPanel(this, progressScene); }
+void SettingsController::OpenShop() { FooterController::SwitchPanel(this, shopScene); }
 
 QStringList SettingsController::AudioFolders()
 {

@@ -7,7 +7,7 @@ import Words.Platform
 // The settings panel of the hub: the learner's name with its popup, the media re-sync, the voice,
 // pronunciation and language, the level page, the sound, reminder and night-mode switches, the
 // write-to-us link and the tab bar. The scene binds the other panels, the popups and notices it
-// shares, and the camera and tab bar that night mode re-skins at once.
+// shares, and the camera that night mode re-skins at once (with the panel's own tab bar).
 ScreenPanel {
     id: root
     property alias settings: ctl
@@ -21,7 +21,6 @@ ScreenPanel {
     property NoSpaceNoticeController noSpaceNotice
     property PopupLoadingWordsController popupLoadingWordsController
     property QtObject cameraController
-    property QtObject footerController
     property alias levelExerciseSettingsPage: levelPage.page
     property alias popupChangeName: namePopup.popup
     property alias changeLanguagePanel: languagePanel.list
@@ -264,7 +263,7 @@ ScreenPanel {
                         objectName: "nightmode"
                         optionName: "nightmode"
                         cameraController: root.cameraController
-                        footerController: root.footerController
+                        footerController: footer.footerController
                         settingsController: ctl
                         anchors.right: parent.right
                         anchors.rightMargin: 40
@@ -290,9 +289,10 @@ ScreenPanel {
         }
     }
 
-    HubTabs {
+    Footer {
         id: footer
-        y: root.height - height
+        tabName: ""
+        z: 0
         onHomeClicked: ctl.OpenHome()
         onExercisesClicked: ctl.OpenExercises()
         onDictionariesClicked: ctl.OpenDictionaries()
@@ -300,7 +300,10 @@ ScreenPanel {
         onShopClicked: ctl.OpenShop()
     }
 
-    LevelSettingsPage { id: levelPage }
+    LevelSettingsPage {
+        id: levelPage
+        objectName: "levelExerciseSettingsPage"
+    }
     ChangeLanguagePanel {
         id: languagePanel
         settingsController: ctl

@@ -289,7 +289,7 @@ private slots:
         PopupRateAppController popup;
         RateSubPopupController form;
         OfflineNoticeController offline;
-        ScreenController sent;
+        ReportNoticeController sent;
         popup.messageUs = &form;
         popup.offlineNotice = &offline;
         popup.reportNotice = &sent;
@@ -320,7 +320,7 @@ private slots:
         Player::profile.id = 999;
         PopupRateAppController popup;
         OfflineNoticeController offline;
-        ScreenController sent;
+        ReportNoticeController sent;
         popup.offlineNotice = &offline;
         popup.reportNotice = &sent;
         popup.inputFieldMsg = QStringLiteral("hello");
