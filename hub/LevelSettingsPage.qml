@@ -45,7 +45,7 @@ ScreenPanel {
         font.pixelSize: 60
         font.bold: true
         color: Theme.settingsTitle
-        text: (Localization.language, Localization.text("LEVEL_TITLE"))
+        text: (Localization.language, Localization.text("SETTINGS_LEVEL_LINK"))
     }
 
     Flickable {

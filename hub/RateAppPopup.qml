@@ -140,7 +140,7 @@ ScreenPanel {
         RateButton {
             objectName: "writeBtn"
             y: 660
-            key: "RATE_WRITE"
+            key: "SETTINGS_WRITE_US"
             onClicked: ctl.SwitchSubPopup(messageUs.sub)
         }
         RateButton {
@@ -155,7 +155,7 @@ ScreenPanel {
         objectName: "messageUs"
         popup: ctl
         backgroundName: "popup_write"
-        titleKey: "RATE_WRITE_TITLE"
+        titleKey: "SETTINGS_WRITE_US"
         Text {
             objectName: "writeDesc"
             x: 100

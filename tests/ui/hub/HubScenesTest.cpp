@@ -116,6 +116,7 @@ class HubScenesTest : public StartupFixture {
         const QImage day = canvas->Grab();
         const QStringList dayLooks = Looks(root);
         QVERIFY2(!dayLooks.isEmpty(), qPrintable(name));
+        QCOMPARE(KeysShown(root), QStringList());
         Theme::instance()->SetNight(true);
         const QImage night = canvas->Grab();
         const QStringList nightLooks = Looks(root);
@@ -334,6 +335,11 @@ private slots:
         Rate()->SwitchSubPopup(Rate()->sad);
         QTRY_VERIFY(Rate()->sad->IsShown());
         Save(QStringLiteral("14-rate-sorry-") + language, canvas->Grab());
+        QCOMPARE(KeysShown(root), QStringList());
+        Rate()->SwitchSubPopup(Rate()->messageUs);
+        QTRY_VERIFY(Rate()->messageUs->IsShown());
+        Save(QStringLiteral("15-rate-write-") + language, canvas->Grab());
+        QCOMPARE(KeysShown(root), QStringList());
     }
 };
 
