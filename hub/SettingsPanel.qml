@@ -1,13 +1,13 @@
 import QtQuick
 import hub
-import startup
 import ui
 import Words.Platform
 
 // The settings panel of the hub: the learner's name with its popup, the media re-sync, the voice,
 // pronunciation and language, the level page, the sound, reminder and night-mode switches, the
-// write-to-us link and the tab bar. The scene binds the other panels, the popups and notices it
-// shares, and the camera that night mode re-skins at once (with the panel's own tab bar).
+// write-to-us link and the tab bar. The scene binds the other panels, the language list, the
+// popups and notices it shares, and the camera that night mode re-skins at once (with the panel's
+// own tab bar).
 ScreenPanel {
     id: root
     property alias settings: ctl
@@ -23,7 +23,8 @@ ScreenPanel {
     property QtObject cameraController
     property alias levelExerciseSettingsPage: levelPage.page
     property alias popupChangeName: namePopup.popup
-    property alias changeLanguagePanel: languagePanel.list
+    // The native-language list (startup's ChangeLanguagePanel, whose settingsController is `settings`).
+    property ScreenController changeLanguagePanel
     anchors.fill: parent
 
     controller: SettingsController {
@@ -39,7 +40,7 @@ ScreenPanel {
         popupLoadingWordsController: root.popupLoadingWordsController
         levelExerciseSettingsPage: levelPage.page
         popupChangeName: namePopup.popup
-        changeLanguagePanel: languagePanel.list
+        changeLanguagePanel: root.changeLanguagePanel
     }
     Connections {
         target: ctl
@@ -303,10 +304,6 @@ ScreenPanel {
     LevelSettingsPage {
         id: levelPage
         objectName: "levelExerciseSettingsPage"
-    }
-    ChangeLanguagePanel {
-        id: languagePanel
-        settingsController: ctl
     }
     ChangeNamePopup {
         id: namePopup

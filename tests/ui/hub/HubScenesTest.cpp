@@ -36,7 +36,9 @@ const char* const kPanels = R"(
         progressScene: progress.controller
         popupRateAppController: rate.popup
         offlineNotice: offline.notice
+        changeLanguagePanel: languages.list
     }
+    ChangeLanguagePanel { id: languages; settingsController: settings.settings }
     LeaderboardPanel { id: board; homeScene: home.controller; offlineNotice: offline.notice }
     RateAppPopup { id: rate; offlineNotice: offline.notice }
     NoticePanel { id: offline; notice: OfflineNoticeController {} }

@@ -32,6 +32,25 @@ using namespace testing_server;
 
 namespace {
 
+// The leaderboard panel's controllers, wired as the panel wires them.
+struct Board {
+    LeaderboardController board;
+    LeaderListController list;
+    OfflineNoticeController offline;
+    Board()
+    {
+        board.leaderList = &list;
+        list.offlineNotice = &offline;
+    }
+    // Shows the panel and waits for its download to end.
+    bool ShowAndWait()
+    {
+        QSignalSpy ended(&list, &LeaderListController::downloadEnded);
+        board.Show();
+        return ended.wait(15000);
+    }
+};
+
 QStringList Names(const LeaderListController& list)
 {
     QStringList out;
@@ -68,14 +87,6 @@ class HubServerTest : public StartupFixture {
     {
         wordserver::SqliteLearnerStore store(tmp->path() / "data" / "wordserver.sqlite");
         return store.feedback();
-    }
-
-    // Shows the leaderboard panel's controller and waits for its download to end.
-    static bool ShowAndWait(LeaderboardController& board, LeaderListController& list)
-    {
-        QSignalSpy ended(&list, &LeaderListController::downloadEnded);
-        board.Show();
-        return ended.wait(15000);
     }
 
 private slots:
@@ -117,12 +128,9 @@ private slots:
             const std::string name = k == 1 ? "<b>Eve</b>" : "Learner " + std::to_string(k);
             QVERIFY(Register("identity-" + std::to_string(k), name, 1000 - k, k % 7, k % 3) > 0);
         }
-        LeaderboardController board;
-        LeaderListController list;
-        OfflineNoticeController offline;
-        board.leaderList = &list;
-        list.offlineNotice = &offline;
-        QVERIFY(ShowAndWait(board, list));
+        Board panel;
+        auto& [board, list, offline] = panel;
+        QVERIFY(panel.ShowAndWait());
         QVERIFY(!offline.IsShown());
         QCOMPARE(list.Rows().size(), rows);
         QCOMPARE(list.LeaderList().size(), rows);
@@ -166,10 +174,9 @@ private slots:
         LocalHttpServer stub([body](const ReceivedRequest&) { return CannedReply{200, body}; });
         QVERIFY(stub.Start());
         Words::domain = QStringLiteral("http://127.0.0.1:%1/edu").arg(stub.serverPort());
-        LeaderboardController board;
-        LeaderListController list;
-        board.leaderList = &list;
-        QVERIFY(ShowAndWait(board, list));
+        Board panel;
+        QVERIFY(panel.ShowAndWait());
+        const LeaderListController& list = panel.list;
         QCOMPARE(stub.Requests().size(), 1);
         QCOMPARE(stub.Requests()[0].target, QByteArray("/edu/words.php?op=leaderlist&language=en"));
         QCOMPARE(list.Rows().size(), rows);
@@ -185,12 +192,9 @@ private slots:
     {
         QVERIFY(Register("identity-ann", "Ann", 10) > 0);
         Words::domain = QStringLiteral("http://127.0.0.1:1/edu"); // nothing listens there
-        LeaderboardController board;
-        LeaderListController list;
-        OfflineNoticeController offline;
-        board.leaderList = &list;
-        list.offlineNotice = &offline;
-        QVERIFY(ShowAndWait(board, list));
+        Board panel;
+        auto& [board, list, offline] = panel;
+        QVERIFY(panel.ShowAndWait());
         QVERIFY(offline.IsShown());
         QVERIFY(list.Rows().isEmpty());
 
@@ -213,9 +217,8 @@ private slots:
         });
         QVERIFY(stub.Start());
         Words::domain = QStringLiteral("http://127.0.0.1:%1/edu").arg(stub.serverPort());
-        LeaderboardController board;
-        LeaderListController list;
-        board.leaderList = &list;
+        Board panel;
+        auto& [board, list, offline] = panel;
         board.Show();
         QTRY_COMPARE(asked, 1);
         board.Hide();
@@ -249,7 +252,9 @@ private slots:
         QVERIFY(board);
         auto* list = board->leaderList.data();
         QVERIFY(list);
-        QVERIFY(ShowAndWait(*board, *list));
+        QSignalSpy ended(list, &LeaderListController::downloadEnded);
+        board->Show();
+        QVERIFY(ended.wait(15000));
         QTRY_VERIFY(canvas.Find(QStringLiteral("leaderName")) != nullptr);
         QQuickItem* name = canvas.Find(QStringLiteral("leaderName"));
         canvas.Grab(200);
