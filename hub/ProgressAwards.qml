@@ -37,7 +37,7 @@ ThemedImage {
                     maximumLineCount: 2
                     font.pixelSize: 28
                     font.bold: trophy.earned
-                    color: trophy.earned ? Theme.accent : Theme.progressDesc
+                    color: trophy.earned ? Theme.accent : Theme.sectionDesc
                     text: (Localization.language, Localization.text("PTEST_AWARD_" + (trophy.index + 1)))
                 }
                 Text {

@@ -54,7 +54,7 @@ ScreenPanel {
         objectName: "scrollRect"
         y: 230
         width: parent.width
-        height: parent.height - y - 190
+        height: parent.height - y - footer.height
         contentHeight: sections.height + 80
         clip: true
 
@@ -294,11 +294,13 @@ ScreenPanel {
         }
     }
 
-    // The tab bar.
-    ProgressTabs {
-        objectName: "footer"
-        anchors.bottom: parent.bottom
-        width: parent.width
-        onOpen: (tabName) => ctl.OpenTab(tabName)
+    Footer {
+        id: footer
+        tabName: "Progress"
+        onHomeClicked: ctl.OpenTab("Home")
+        onExercisesClicked: ctl.OpenTab("Exercises")
+        onDictionariesClicked: ctl.OpenTab("Dictionaries")
+        onProgressClicked: ctl.OpenTab("Progress")
+        onShopClicked: ctl.OpenTab("Shop")
     }
 }

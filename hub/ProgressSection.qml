@@ -31,7 +31,7 @@ Rectangle {
         width: parent.width - 100
         elide: Text.ElideRight
         font.pixelSize: 32
-        color: Theme.progressDesc
+        color: Theme.sectionDesc
         text: (Localization.language, Localization.text(section.descriptionKey))
     }
 }

@@ -64,7 +64,7 @@ ScreenPanel {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 38
-                color: Theme.progressDesc
+                color: Theme.sectionDesc
                 text: (Localization.language, Localization.text("PTEST_DESC"))
             }
             // The award of the current score; none before the first test.

@@ -48,10 +48,32 @@ class Theme : public QObject {
     Q_PROPERTY(QColor perfect READ Perfect NOTIFY nightChanged)             // lesson-over title
     Q_PROPERTY(QColor segment READ Segment NOTIFY nightChanged)             // lit accuracy segment
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
+    // Hub: tab bar, home menu, profile header and its sliders, exercise cards and list.
+    Q_PROPERTY(QColor footerBackground READ FooterBackground NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerLine READ FooterLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerDelimiter READ FooterDelimiter NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerActiveTitle READ FooterActiveTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeDate READ HomeDate NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeWelcome READ HomeWelcome NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeTileTitle READ HomeTileTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerBar READ HeaderBar NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerOutline READ HeaderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerAmount READ HeaderAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerHeartsAmount READ HeaderHeartsAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderBackground READ ExplainSliderBackground NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderOutline READ ExplainSliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderAmount READ ExplainSliderAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderTitle READ ExplainSliderTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderDesc READ ExplainSliderDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseLine READ ExerciseLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseTime READ ExerciseTime NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseTitle READ ExerciseTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseButtonTitle READ ExerciseButtonTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor sectionDesc READ SectionDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor cheerUp READ CheerUp NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
     // Progress screen, its charts and the progress test.
-    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
     Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
     Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
     Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
@@ -99,9 +121,30 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor FooterBackground() const { return Pick("footerBackground"); }
+    QColor FooterLine() const { return Pick("footerLine"); }
+    QColor FooterDelimiter() const { return Pick("footerDelimiter"); }
+    QColor FooterActiveTitle() const { return Pick("footerActiveTitle"); }
+    QColor HomeDate() const { return Pick("homeDate"); }
+    QColor HomeWelcome() const { return Pick("homeWelcome"); }
+    QColor HomeTileTitle() const { return Pick("homeTileTitle"); }
+    QColor HeaderBar() const { return Pick("headerBar"); }
+    QColor HeaderOutline() const { return Pick("headerOutline"); }
+    QColor HeaderAmount() const { return Pick("headerAmount"); }
+    QColor HeaderHeartsAmount() const { return Pick("headerHeartsAmount"); }
+    QColor ExplainSliderBackground() const { return Pick("explainSliderBackground"); }
+    QColor ExplainSliderOutline() const { return Pick("explainSliderOutline"); }
+    QColor ExplainSliderAmount() const { return Pick("explainSliderAmount"); }
+    QColor ExplainSliderTitle() const { return Pick("explainSliderTitle"); }
+    QColor ExplainSliderDesc() const { return Pick("explainSliderDesc"); }
+    QColor ExerciseLine() const { return Pick("exerciseLine"); }
+    QColor ExerciseTime() const { return Pick("exerciseTime"); }
+    QColor ExerciseTitle() const { return Pick("exerciseTitle"); }
+    QColor ExerciseButtonTitle() const { return Pick("exerciseButtonTitle"); }
+    QColor SectionDesc() const { return Pick("sectionDesc"); }
+    QColor CheerUp() const { return Pick("cheerUp"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
-    QColor ProgressDesc() const { return Pick("progressDesc"); }
     QColor StreakText() const { return Pick("streakText"); }
     QColor ResultNumber() const { return Pick("resultNumber"); }
     QColor MeterAmount() const { return Pick("meterAmount"); }
