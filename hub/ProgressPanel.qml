@@ -179,9 +179,11 @@ ScreenPanel {
                                 text: ctl.meter[result.modelData.name]
                             }
                             Text {
+                                objectName: "resultTitle"
                                 x: 30; y: 90
                                 width: 240
-                                elide: Text.ElideRight
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 18
                                 font.pixelSize: 28
                                 color: Theme.ink
                                 text: (Localization.language, Localization.text(result.modelData.title))
@@ -194,11 +196,13 @@ ScreenPanel {
             // The repeats chart.
             ProgressSection {
                 objectName: "chartSection"
+                reservedRight: chartTabs.width + 40
                 height: 910
                 titleKey: "PROGRESS_CHART_TITLE"
                 descriptionKey: "PROGRESS_CHART_DESC"
 
                 Row {
+                    id: chartTabs
                     anchors.right: parent.right; anchors.rightMargin: 50
                     y: 50
                     spacing: 50

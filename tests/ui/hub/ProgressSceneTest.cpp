@@ -262,6 +262,39 @@ private slots:
         Shot(QStringLiteral("countdown"), night);
     }
 
+    // The longest names of the awards and result cards stay inside their columns.
+    void longTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"ru", "de", "el", "ka"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void longTextsFit()
+    {
+        QFETCH(QString, language);
+        Learner();
+        UseInterfaceTexts(language);
+        QVERIFY(Start(false));
+        progress->Show();
+        progress->ShowTestHistory();
+        QTest::qWait(400);
+        ScrollTo(QStringLiteral("premiumTestHistoryScroll"), 900);
+        int captions = 0;
+        const std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("trophyCaption") || item->objectName() == QLatin1String("resultTitle")) {
+                ++captions;
+                QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5,
+                         qPrintable(item->property("text").toString()));
+            }
+            for (QQuickItem* child : item->childItems())
+                check(child);
+        };
+        check(canvas.get());
+        QCOMPARE(captions, 5 + 5 + 3); // the history's and the result's awards, the result cards
+        Shot(QStringLiteral("history-") + language, false);
+        UseInterfaceTexts(QStringLiteral("en"));
+    }
+
     // A learner without words gets the message, not a hang.
     void testWithoutWords_data() { looks_data(); }
     void testWithoutWords()
