@@ -54,18 +54,7 @@ class ProgressSceneTest : public LessonFixture {
         return progress && history && test;
     }
 
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
+    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
     static int CountIn(QQuickItem* item, const QString& prefix)
     {
         int n = item && item->objectName().startsWith(prefix) ? 1 : 0;
@@ -74,13 +63,7 @@ class ProgressSceneTest : public LessonFixture {
                 n += CountIn(child, prefix);
         return n;
     }
-    static bool Shown(const QQuickItem* item)
-    {
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
+    static bool Shown(const QQuickItem* item) { return ShownOnScreen(item); }
     void Shot(const QString& name, bool night)
     {
         const QString folder = QStringLiteral(SCREENSHOT_DIR);
@@ -175,13 +158,13 @@ private slots:
         ScrollTo(QStringLiteral("scrollRect"), 1000);
         QQuickItem* chart = Find(QStringLiteral("repeatsChart"));
         QCOMPARE(CountIn(chart, QStringLiteral("chartUnit")), 7);
-        QCOMPARE(FindIn(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("200"));
+        QCOMPARE(FindItem(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("200"));
         Shot(QStringLiteral("progress-chart"), night);
 
         progress->Chart()->SwitchChart(QStringLiteral("monthly"));
         QTest::qWait(50);
         QCOMPARE(CountIn(chart, QStringLiteral("chartUnit")), 12);
-        QCOMPARE(FindIn(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("1900"));
+        QCOMPARE(FindItem(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("1900"));
         ScrollTo(QStringLiteral("scrollRect"), 1300); // the end of the panel
         QVERIFY(Shown(Find(QStringLiteral("streak"))));
         QCOMPARE(CountIn(Find(QStringLiteral("dailyGoalList")), QStringLiteral("dailyGoal")), 8); // the row and its 7
@@ -201,6 +184,7 @@ private slots:
         QTest::qWait(400);
         QVERIFY(Shown(Find(QStringLiteral("startTestBtn"))));
         QVERIFY(Shown(Find(QStringLiteral("bigTrophy4"))));
+        QVERIFY(Find(QStringLiteral("bigTrophy3")));
         QVERIFY(!Shown(Find(QStringLiteral("bigTrophy3"))));
         Shot(QStringLiteral("history"), night);
         ScrollTo(QStringLiteral("premiumTestHistoryScroll"), 1100);

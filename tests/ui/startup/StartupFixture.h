@@ -63,6 +63,10 @@ protected:
     // Makes the QML document `qml` (a 1080 x 1920 item) in the window, drawn at half size; none
     // (with the errors shown) when it does not compile.
     static QQuickItem* MakeCanvas(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml, const QUrl& url);
+    // The first item under root (root included) with that objectName; none when there is none.
+    static QQuickItem* FindItem(QQuickItem* root, const QString& name);
+    // The item and every item above it are visible and not fully transparent.
+    static bool ShownOnScreen(const QQuickItem* item);
 
     static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
     // Local time is that of `zone` (an IANA name) until the returned guard goes.
