@@ -20,6 +20,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(uiPlugin)
+Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(rewardsPlugin)
 Q_IMPORT_QML_PLUGIN(hubPlugin)
 
@@ -63,12 +64,10 @@ class ProgressSceneTest : public LessonFixture {
                 n += CountIn(child, prefix);
         return n;
     }
-    static bool Shown(const QQuickItem* item) { return ShownOnScreen(item); }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
     void Shot(const QString& name, bool night)
     {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
+        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
     }
     // Scrolls the named Flickable so that its content from y on is in view.
     void ScrollTo(const QString& flickable, qreal y)

@@ -170,7 +170,7 @@ QQuickItem* StartupFixture::FindItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
-bool StartupFixture::ShownOnScreen(const QQuickItem* item)
+bool StartupFixture::IsOnScreen(const QQuickItem* item)
 {
     if (!item)
         return false;
@@ -178,6 +178,12 @@ bool StartupFixture::ShownOnScreen(const QQuickItem* item)
         if (!item->isVisible() || item->opacity() == 0)
             return false;
     return true;
+}
+
+bool StartupFixture::SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night)
+{
+    QDir().mkpath(folder);
+    return window.grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day"));
 }
 
 QStringList StartupFixture::RequestPaths() const

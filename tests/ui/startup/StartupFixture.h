@@ -63,10 +63,13 @@ protected:
     // Makes the QML document `qml` (a 1080 x 1920 item) in the window, drawn at half size; none
     // (with the errors shown) when it does not compile.
     static QQuickItem* MakeCanvas(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml, const QUrl& url);
-    // The first item under root (root included) with that objectName; none when there is none.
+
+    // The first item named `name` under `root` (itself included), depth first; none when absent.
     static QQuickItem* FindItem(QQuickItem* root, const QString& name);
-    // The item and every item above it are visible and not fully transparent.
-    static bool ShownOnScreen(const QQuickItem* item);
+    // The item and all its parents are visible and not transparent.
+    static bool IsOnScreen(const QQuickItem* item);
+    // Saves the window as <folder>/<name>-day.png or -night.png.
+    static bool SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night);
 
     static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
     // Local time is that of `zone` (an IANA name) until the returned guard goes.
