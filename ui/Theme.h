@@ -125,7 +125,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
     Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
     // Progress screen, its charts and the progress test.
-    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
     Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
     Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
     Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
@@ -262,7 +261,6 @@ public:
     QColor RateTitle() const { return Pick("rateTitle"); }
     QColor SorryText() const { return Pick("sorryText"); }
     QColor RateInput() const { return Pick("rateInput"); }
-    QColor ProgressDesc() const { return Pick("progressDesc"); }
     QColor StreakText() const { return Pick("streakText"); }
     QColor ResultNumber() const { return Pick("resultNumber"); }
     QColor MeterAmount() const { return Pick("meterAmount"); }
