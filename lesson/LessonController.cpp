@@ -1,9 +1,12 @@
 #include "LessonController.h"
 
+#include "HeartExerciseController.h"
 #include "LessonOverController.h"
+#include "ProfileUpload.h"
 #include "ProgressBarController.h"
 #include "QuestionModeController.h"
 #include "SoundPlayer.h"
+#include "UnlimitedHeartsController.h"
 #include "Utility.h"
 
 namespace {
@@ -34,16 +37,48 @@ LessonController::~LessonController() = default;
 
 void LessonController::StartLesson()
 {
+    if (PrepareLesson())
+        StartFirstQuestion();
+}
+
+bool LessonController::PrepareLesson()
+{
     if (m_session.PrepareLesson() == LessonStart::AllDone) {
         emit allDone();
         Ui::LoadScene(QStringLiteral("Game"));
-        return;
+        return false;
     }
     if (progressBarController) {
         progressBarController->DrawHearts();
         progressBarController->UpdateProgressBarData(false);
     }
-    PlayNewQuestion();
+    return true;
+}
+
+void LessonController::StartFirstQuestion()
+{
+    if (m_session.ShowsUnlimitedGiftFirst())
+        ShowUnlimedModeAsGift();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::ShowUnlimedModeAsGift()
+{
+    // Without its overlay in the scene the lesson starts at once.
+    if (unlimitedMode && !unlimitedMode->IsSpent())
+        unlimitedMode->Show();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::GiveHeartForExercise()
+{
+    m_session.GiveHeartForExercise(); // once per lesson: the card's last step may have given it
+    if (heartExerciseReward)
+        heartExerciseReward->Show();
+    else
+        Ui::LoadScene(QStringLiteral("Game"));
 }
 
 void LessonController::PlayNewQuestion()
@@ -113,13 +148,14 @@ void LessonController::PlayWord(const LessonQuestion& question, int which, bool 
     Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, slowly);
 }
 
-void LessonController::CardStepFor(QuestionModeController* question)
+void LessonController::CardStepFor(QuestionModeController* question, std::optional<CardStep> decided)
 {
     if (!question || question != m_current)
         return;
     LessonQuestion& card = question->question();
     const bool remember = card.mode == QuestionModes::NewWord;
-    const CardStep step = remember ? m_session.RememberStep(card) : m_session.NextQuestionStep(card);
+    const CardStep step = decided ? *decided
+                                  : remember ? m_session.RememberStep(card) : m_session.NextQuestionStep(card);
     if (remember && step != CardStep::Ignored) {
         // The remember button counts a correct answer.
         if (Player())
@@ -134,15 +170,15 @@ void LessonController::CardStepFor(QuestionModeController* question)
         PlayNewQuestion();
         return;
     case CardStep::ShowFreeRefillSlider:
+        if (progressBarController)
+            progressBarController->ShowFreeRefillSlider();
+        return;
     case CardStep::ShowHeartFinishSlider:
-        // Until the heart panels sit in this scene, the lesson leaves without saving, as their
-        // no-thanks road ends.
-        emit outOfHearts(step == CardStep::ShowFreeRefillSlider ? QStringLiteral("FreeRefillSlider")
-                                                                : QStringLiteral("HeartFinishSlider"));
-        Ui::LoadScene(QStringLiteral("Game"));
+        if (progressBarController)
+            progressBarController->ShowHeartFinishSlider();
         return;
     case CardStep::GaveHeartForExercise:
-        Ui::LoadScene(QStringLiteral("Game"));
+        GiveHeartForExercise();
         return;
     case CardStep::LessonCompleted:
         Finish();
@@ -150,8 +186,25 @@ void LessonController::CardStepFor(QuestionModeController* question)
     }
 }
 
+void LessonController::RemoveWord(QuestionModeController* question)
+{
+    if (!question || question != m_current)
+        return;
+    CardStepFor(question, m_session.RemoveWord(question->question()).step);
+}
+
+void LessonController::SaveProfileDataOnServerIE()
+{
+    // The profile as saved at this moment.
+    m_tasks.Start([this, url = ProfileUpload::Url(), body = ProfileUpload::Body()]() -> QCoro::Task<> {
+        // The answer is not read; a failure changes nothing.
+        co_await m_tasks.PostForm(url, body);
+    });
+}
+
 void LessonController::Finish()
 {
+    SaveProfileDataOnServerIE();
     if (!lessonOverController)
         return;
     lessonOverController->isFreeRefillUsed = m_session.isFreeRefillUsed;

@@ -36,6 +36,8 @@ QuestionModeController* QuestionModeController::Create(LessonController* lesson,
     case QuestionModes::KnowWord: return new QuestionMode3Controller(lesson, std::move(question), parent);
     case QuestionModes::KnowPicture: return new QuestionMode4Controller(lesson, std::move(question), parent);
     case QuestionModes::Photo: return new QuestionMode5Controller(lesson, std::move(question), parent);
+    case QuestionModes::Fill: return new QuestionMode6Controller(lesson, std::move(question), parent);
+    case QuestionModes::Create: return new QuestionMode7Controller(lesson, std::move(question), parent);
     default: return new QuestionModeController(lesson, std::move(question), parent);
     }
 }

@@ -149,3 +149,35 @@ class QuestionMode5Controller : public WordHintQuestionController {
 public:
     using WordHintQuestionController::WordHintQuestionController;
 };
+
+// The writing modes: the translation and the picture of the word to write. The writing is not
+// built: whoever adds it compares in CheckWriting and calls SetAsCorrectAnswer or
+// SetAsWrongAnswer; until then the learner skips.
+class WritingQuestionController : public QuestionModeController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the lesson")
+public:
+    using QuestionModeController::QuestionModeController;
+    // The hint button only closes.
+    Q_INVOKABLE void UseHit() { UseFreeHint(); }
+    Q_INVOKABLE void CheckWriting() {}
+};
+
+// Fill in the word.
+class QuestionMode6Controller : public WritingQuestionController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the lesson")
+public:
+    using WritingQuestionController::WritingQuestionController;
+};
+
+// Build the word.
+class QuestionMode7Controller : public WritingQuestionController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the lesson")
+public:
+    using WritingQuestionController::WritingQuestionController;
+};

@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE void StopCurrentAudio() override;
     static AudioClip ProcessTempo(const AudioClip& clip, float tempoValue);
 
-    bool IsMuted() const;
+    bool IsMuted() const override;
     const std::optional<AudioClip>& audioClip() const { return m_audioClip; }
     // Repeat count of the last icon pulse (0 before any).
     int LastPulseCount() const { return m_lastPulseCount; }

@@ -64,3 +64,12 @@ public:
     using NoticeController::NoticeController;
     Q_INVOKABLE void RetryAction() { OnTap(); }
 };
+
+// The small notice that confirms a sent report or message: it slides in when shown and away on
+// MessageSlideOut(); its `disable` event is never raised.
+class ReportNoticeController : public NoticeController {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using NoticeController::NoticeController;
+};

@@ -13,6 +13,8 @@ public:
     virtual void WrongAnswerSound() = 0;
     virtual void PlayLessonOverAudio() = 0;
     virtual void MuteSound(bool muteStatus) = 0;
+    // The output is muted: the word card shows its mute icons and binds no play button.
+    virtual bool IsMuted() const { return false; }
     virtual void StopCurrentAudio() = 0;
     // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE". While it plays, the
     // player's volumeIconsPulse(count) signal tells the asking screen's speaker icon to pulse.

@@ -1,6 +1,7 @@
 import QtQuick
 import app
 import lesson
+import rewards
 import ui
 import Words.Platform
 
@@ -17,8 +18,11 @@ Item {
         shown: true
         progressBarController: bar.bar
         lessonOverController: over.over
+        unlimitedMode: gift.gift
+        heartExerciseReward: heartExercise.heartExercise
+        offlineNotice: offlineNotice
+        reportNotice: reportNotice
     }
-    Component.onCompleted: lesson.StartLesson()
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
@@ -32,7 +36,8 @@ Item {
 
         readonly property list<Component> screens: [
             Component { NewWordMode {} }, Component { QuestionMode1 {} }, Component { QuestionMode2 {} },
-            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} }
+            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} },
+            Component { QuestionMode6 {} }, Component { QuestionMode7 {} }
         ]
         component QuestionSlot: Loader {
             id: slot
@@ -58,7 +63,51 @@ Item {
         function onQuestionModeChanged() { slide.restart() }
     }
 
-    ProgressBar { id: bar; bar.lessonController: lesson }
+    ProgressBar {
+        id: bar
+        bar.lessonController: lesson
+        bar.heartAdvController: heartAdv.heartAdv
+        bar.heartFinishSliderController: heartFinish.heartFinish
+        bar.freeRefillSliderController: freeRefill.freeRefill
+        bar.popupLeaveWithoutSave: leavePopup.popup
+    }
 
     LessonOverScreen { id: over }
+
+    // The heart panels: out of hearts, the ad heart, the gift of a free lesson, the earn-a-heart
+    // reward, and the leave-lesson popup.
+    FreeRefillSlider { id: freeRefill; freeRefill.progressBarController: bar.bar }
+    HeartFinishSlider {
+        id: heartFinish
+        heartFinish.progressBarController: bar.bar
+        onEnableUnlimitedMode: bar.bar.EnableUnlimitedMode()
+    }
+    HeartAdvPanel { id: heartAdv; progressBar: bar.bar }
+    UnlimitedHeartsOverlay { id: gift; gift.lessonController: lesson }
+    HeartExercisePanel {
+        id: heartExercise
+        onExerciseMore: over.over.ContinueWithSceneNoAdv("FreeHeartExercise")
+        onLeave: over.over.ContinueWithSceneNoAdv("Game")
+    }
+    PopupLeaveWithoutSave { id: leavePopup; bar: bar.bar }
+    // The word card's report notices: a failed report (its dismissal sends it again), a sent one.
+    OfflineNoticeController { id: offlineNotice }
+    ReportNoticeController { id: reportNotice }
+    NoticePanel { z: 50; notice: offlineNotice; onTapped: offlineNotice.RetryInternetConnection() }
+    NoticePanel {
+        objectName: "reportNotice"
+        z: 50
+        notice: reportNotice
+        textKey: "REPORT_SENT"
+        onTapped: if (lesson.questionMode) lesson.questionMode.card.CloseReportNotice()
+
+    // The countdown opens the scene and starts the lesson; removed once it has slid out.
+    Loader {
+        id: countdownSlot
+        anchors.fill: parent
+        z: 100
+        sourceComponent: LessonCountdown {
+            lessonController: lesson
+            onGone: countdownSlot.active = false
+        }
 }

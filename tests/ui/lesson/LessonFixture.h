@@ -95,6 +95,8 @@ protected:
         Player::profile.userDictionaries.list = {mine};
         Player::profile.gameSettings.hearts = 5;
         Player::profile.gameSettings.isUnlimitedMode = false;
+        // The scene starts the lesson at once; the countdown's own tests switch it on.
+        Player::profile.gameSettings.isExerciseCountdownEnabled = false;
         Player::SaveProfileDataOnLocal();
         StudyJob::CreateNewJob(job, false, mine.id);
     }

@@ -1,0 +1,7 @@
+import QtQuick
+import lesson
+
+// Mode 6: fill in the word.
+WritingQuestion {
+    objectName: "questionMode6"
+}
