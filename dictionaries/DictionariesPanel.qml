@@ -84,7 +84,7 @@ ScreenPanel {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     font.pixelSize: 36
-                    color: Theme.colors.dicSectionDesc
+                    color: Theme.dicSectionDesc
                     text: (Localization.language, Localization.text("DIC_TAB_DESC"))
                 }
             }
@@ -101,14 +101,14 @@ ScreenPanel {
             }
         }
     }
-    DictionariesTabBar {
+    Footer {
         id: footer
-        anchors.bottom: parent.bottom
-        dictionaries: ctl
-        homeScene: root.homeScene
-        exercisesScene: root.exercisesScene
-        progressScene: root.progressScene
-        shopScene: root.shopScene
+        tabName: "Dictionaries"
+        onHomeClicked: ctl.Navigate(root.homeScene)
+        onExercisesClicked: ctl.Navigate(root.exercisesScene)
+        onDictionariesClicked: ctl.Navigate(ctl)
+        onProgressClicked: ctl.Navigate(root.progressScene)
+        onShopClicked: ctl.Navigate(root.shopScene)
     }
     CategoryListPage {
         id: categoryPageItem

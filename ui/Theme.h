@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -121,8 +120,27 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
     Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
-    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
-    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
+    // Dictionary screens.
+    Q_PROPERTY(QColor dicSubLine READ DicSubLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPageTitle READ DicPageTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicName READ DicName NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicLabel READ DicLabel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicValue READ DicValue NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicEditText READ DicEditText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicStudyText READ DicStudyText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowNative READ DicRowNative NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicDelimiter READ DicDelimiter NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicUnderline READ DicUnderline NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancel READ DicCancel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancelEdit READ DicCancelEdit NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSave READ DicSave NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPlaceholder READ DicPlaceholder NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileNumber READ DicTileNumber NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileTotal READ DicTileTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSectionDesc READ DicSectionDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowTotal READ DicRowTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTotalWords READ DicTotalWords NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicBuiltInTitle READ DicBuiltInTitle NOTIFY nightChanged)
     // Word card and mistakes screens.
     Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
     Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
@@ -245,7 +263,26 @@ public:
     QColor DayName() const { return Pick("dayName"); }
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
-    QVariantMap Colors() const;
+    QColor DicSubLine() const { return Pick("dicSubLine"); }
+    QColor DicPageTitle() const { return Pick("dicPageTitle"); }
+    QColor DicName() const { return Pick("dicName"); }
+    QColor DicLabel() const { return Pick("dicLabel"); }
+    QColor DicValue() const { return Pick("dicValue"); }
+    QColor DicEditText() const { return Pick("dicEditText"); }
+    QColor DicStudyText() const { return Pick("dicStudyText"); }
+    QColor DicRowNative() const { return Pick("dicRowNative"); }
+    QColor DicDelimiter() const { return Pick("dicDelimiter"); }
+    QColor DicUnderline() const { return Pick("dicUnderline"); }
+    QColor DicCancel() const { return Pick("dicCancel"); }
+    QColor DicCancelEdit() const { return Pick("dicCancelEdit"); }
+    QColor DicSave() const { return Pick("dicSave"); }
+    QColor DicPlaceholder() const { return Pick("dicPlaceholder"); }
+    QColor DicTileNumber() const { return Pick("dicTileNumber"); }
+    QColor DicTileTotal() const { return Pick("dicTileTotal"); }
+    QColor DicSectionDesc() const { return Pick("dicSectionDesc"); }
+    QColor DicRowTotal() const { return Pick("dicRowTotal"); }
+    QColor DicTotalWords() const { return Pick("dicTotalWords"); }
+    QColor DicBuiltInTitle() const { return Pick("dicBuiltInTitle"); }
     QColor MistakeType() const { return Pick("mistakeType"); }
     QColor MistakeAmount() const { return Pick("mistakeAmount"); }
     QColor MistakeTotal() const { return Pick("mistakeTotal"); }
