@@ -110,8 +110,10 @@ ScreenPanel {
         onProgressClicked: ctl.Navigate(root.progressScene)
         onShopClicked: ctl.Navigate(root.shopScene)
     }
+    // The pages open over the tab and its bar.
     CategoryListPage {
         id: categoryPageItem
+        z: footer.z + 1 + categoryPage.stackOrder
         list: SubjectDictionariesListController {
             id: categoryPage
             dictionaryAppPage: subjectPage
@@ -119,6 +121,7 @@ ScreenPanel {
     }
     BuiltInDictionaryPage {
         id: subjectPageItem
+        z: footer.z + 1 + subjectPage.stackOrder
         page: SubjectDictionaryController {
             id: subjectPage
             subjectDictionariesListController: categoryPage

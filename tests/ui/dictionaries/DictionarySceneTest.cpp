@@ -16,6 +16,7 @@
 #include "platform/QmlRegistration.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -125,13 +126,23 @@ private slots:
         QFETCH(bool, night);
         NightMode::SetSourceForTests([night] { return night; });
         // A learner with two dictionaries, one of them copied; the server answers thumbnails.
+        // The thumbnails are the built-in pictures of other words.
+        QList<QByteArray> pictures;
+        const QString textures = QString::fromLocal8Bit(qgetenv("WORDS_RESOURCES")) + QStringLiteral("/Textures/");
+        for (const QString& name : QDir(textures).entryList({QStringLiteral("*.jpg")})) {
+            QFile file(textures + name);
+            if (file.open(QIODevice::ReadOnly))
+                pictures << file.readAll();
+        }
+        QVERIFY(!pictures.isEmpty());
         int built = 0;
         std::vector<int> words;
         for (const VocabularyWord& w : Vocabulary::list()) {
             if (words.size() < 7 && (w.localFile == 1 ? built++ < 2 : true))
                 words.push_back(w.i);
             if (w.localFile != 1)
-                http.ScriptOk(QUrl(Words::domain + QStringLiteral("/thumbs/%1.jpg").arg(w.i)), Jpeg());
+                http.ScriptOk(QUrl(Words::domain + QStringLiteral("/thumbs/%1.jpg").arg(w.i)),
+                              pictures[w.i % pictures.size()]);
         }
         for (size_t k = 0; k < words.size(); ++k)
             AddLearnerWord(words[k], static_cast<int>(k) * 2, k < 3 ? 1 : 0);
