@@ -22,15 +22,15 @@ Item {
         id: icon
         objectName: "icon"
         name: tile.modelData.icon
-        y: 28
-        width: 130
-        height: 130
+        y: 30
+        width: 116
+        height: 116
         anchors.horizontalCenter: parent.horizontalCenter
     }
     Text {
         id: title
         objectName: "title"
-        y: 168
+        y: 152
         width: parent.width - 60
         height: 96
         anchors.horizontalCenter: parent.horizontalCenter
@@ -48,7 +48,7 @@ Item {
     Text {
         id: subTitle
         objectName: "subTitle"
-        y: 268
+        y: 250
         anchors.horizontalCenter: parent.horizontalCenter
         textFormat: Text.PlainText
         font.pixelSize: 32
