@@ -14,9 +14,9 @@ DictionaryComposerPage::DictionaryComposerPage(QObject* parent) : DictionarySavi
 QVariantList DictionaryComposerPage::Rows() const { return Ui::Objects(m_rows); }
 QVariantList AddWordPageController::Rows() const { return Ui::Objects(m_rows); }
 
-PopupLeaveWithoutSaveController* DictionaryComposerPage::LeavePopup() const { return m_leavePopup; }
+PopupLeaveDictionaryController* DictionaryComposerPage::LeavePopup() const { return m_leavePopup; }
 
-void DictionaryComposerPage::SetLeavePopup(PopupLeaveWithoutSaveController* popup)
+void DictionaryComposerPage::SetLeavePopup(PopupLeaveDictionaryController* popup)
 {
     if (m_leavePopup == popup)
         return;

@@ -10,7 +10,7 @@ class AddWordPageController;
 class DictionariesListController;
 class DictionaryController;
 class PopupController;
-class PopupLeaveWithoutSaveController;
+class PopupLeaveDictionaryController;
 class WordRowController;
 Q_MOC_INCLUDE("UserDictionaries.h")
 Q_MOC_INCLUDE("DictionaryPage.h")
@@ -23,7 +23,7 @@ class DictionaryComposerPage : public DictionarySavingPage {
     QML_UNCREATABLE("a composer page is the create or the edit page")
     Q_PROPERTY(DictionariesListController* dictionariesListController MEMBER dictionariesListController NOTIFY scenesChanged)
     Q_PROPERTY(AddWordPageController* addWordPage MEMBER addWordPage NOTIFY scenesChanged)
-    Q_PROPERTY(PopupLeaveWithoutSaveController* popupLeaveWithoutSave READ LeavePopup WRITE SetLeavePopup NOTIFY scenesChanged)
+    Q_PROPERTY(PopupLeaveDictionaryController* popupLeaveWithoutSave READ LeavePopup WRITE SetLeavePopup NOTIFY scenesChanged)
     // The name field's text; the field writes it back as the learner types.
     Q_PROPERTY(QString dictionaryInputField READ DictionaryInputField WRITE SetDictionaryInputField NOTIFY dictionaryInputFieldChanged)
     Q_PROPERTY(int totalWords READ TotalWords NOTIFY rowsChanged)
@@ -48,8 +48,8 @@ public:
     Q_INVOKABLE void ShowPage() { Show(); }
     Q_INVOKABLE void ClosePage() { Hide(); }
 
-    PopupLeaveWithoutSaveController* LeavePopup() const;
-    void SetLeavePopup(PopupLeaveWithoutSaveController* popup);
+    PopupLeaveDictionaryController* LeavePopup() const;
+    void SetLeavePopup(PopupLeaveDictionaryController* popup);
     QString DictionaryInputField() const { return m_inputField; }
     void SetDictionaryInputField(const QString& text);
     int TotalWords() const { return m_total; }
@@ -75,7 +75,7 @@ private:
     enum class AfterFade { Nothing, Close, ShowLoading };
     void LeavePopupHidden();
 
-    QPointer<PopupLeaveWithoutSaveController> m_leavePopup;
+    QPointer<PopupLeaveDictionaryController> m_leavePopup;
     QMetaObject::Connection m_popupConnection;
     AfterFade m_afterFade = AfterFade::Nothing;
     QString m_inputField;

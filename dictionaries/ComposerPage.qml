@@ -172,7 +172,7 @@ ScreenPanel {
     ConfirmPopup {
         id: popupLeaveWithoutSave
         objectName: "popupLeaveWithoutSave"
-        popup: PopupLeaveWithoutSaveController { id: leaveCtl }
+        popup: PopupLeaveDictionaryController { id: leaveCtl }
         titleKey: "DIC_LEAVE_TITLE"
         descKey: "DIC_LEAVE_DESC"
         actionKey: "POPUP_RELOAD_SAVE"

@@ -24,7 +24,7 @@ protected:
     bool ComesToFront() const override { return true; }
 };
 
-class PopupLeaveWithoutSaveController : public PopupDictionaryDeleteController {
+class PopupLeaveDictionaryController : public PopupDictionaryDeleteController {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -100,6 +100,7 @@ Item {
         notice: reportNotice
         textKey: "REPORT_SENT"
         onTapped: if (lesson.questionMode) lesson.questionMode.card.CloseReportNotice()
+    }
 
     // The countdown opens the scene and starts the lesson; removed once it has slid out.
     Loader {
@@ -110,4 +111,5 @@ Item {
             lessonController: lesson
             onGone: countdownSlot.active = false
         }
+    }
 }

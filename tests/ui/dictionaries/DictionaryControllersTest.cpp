@@ -561,7 +561,7 @@ private slots:
         AddDictionary(4, QStringLiteral("Keep"), {50, 51});
         DictionaryController page;
         EditDictionaryController edit;
-        PopupLeaveWithoutSaveController popup;
+        PopupLeaveDictionaryController popup;
         edit.SetLeavePopup(&popup);
         page.editDictionaryPage = &edit;
         page.dictionaryId = 4;
