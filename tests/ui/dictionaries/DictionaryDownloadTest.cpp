@@ -146,18 +146,25 @@ class DictionaryDownloadTest : public DictionaryFixture {
         notice.SlideFinished();
     }
 
-    // The create page with its loading popup and notices.
-    struct CreateScene {
+    // The loading popup and the notices of a page that saves.
+    struct WalkParts {
         PopupLoadingWordsController popup;
         OfflineNoticeController offline;
         NoSpaceNoticeController noSpace;
-        DictionariesListController tiles;
-        CreateDictionaryController page;
-        CreateScene()
+        void Attach(DictionarySavingPage& page)
         {
             page.popupLoadingWordsController = &popup;
             page.offlineNotice = &offline;
             page.noSpaceNotice = &noSpace;
+        }
+    };
+    // The create page with its loading popup and notices.
+    struct CreateScene : WalkParts {
+        DictionariesListController tiles;
+        CreateDictionaryController page;
+        CreateScene()
+        {
+            Attach(page);
             page.dictionariesListController = &tiles;
             page.Show();
         }
@@ -378,16 +385,13 @@ private slots:
         StartServer(port);
         AddLearnerWord(kept, 3, 0);
         AddDictionary(6, QStringLiteral("Copied"), {kept}, 21);
-        PopupLoadingWordsController popup;
-        OfflineNoticeController offline;
-        NoSpaceNoticeController noSpace;
+        WalkParts parts;
+        OfflineNoticeController& offline = parts.offline;
         DictionariesListController tiles;
         AddWordPageController search;
         EditDictionaryController edit;
         DictionaryController page;
-        edit.popupLoadingWordsController = &popup;
-        edit.offlineNotice = &offline;
-        edit.noSpaceNotice = &noSpace;
+        parts.Attach(edit);
         edit.dictionariesListController = &tiles;
         edit.addWordPage = &search;
         search.dictionaryController = &page;
@@ -447,13 +451,9 @@ private slots:
         AddDictionary(3, QStringLiteral("c"), {});
         ScreenController tab, exercises;
         SubjectDictionariesListController category;
-        PopupLoadingWordsController popup;
-        OfflineNoticeController offline;
-        NoSpaceNoticeController noSpace;
+        WalkParts parts;
         SubjectDictionaryController page;
-        page.popupLoadingWordsController = &popup;
-        page.offlineNotice = &offline;
-        page.noSpaceNotice = &noSpace;
+        parts.Attach(page);
         page.subjectDictionariesListController = &category;
         page.dictionariesScene = &tab;
         page.exercisesScene = &exercises;
