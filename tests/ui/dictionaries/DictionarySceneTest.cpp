@@ -199,6 +199,13 @@ private slots:
         QTest::qWait(450);
         QVERIFY(!builtIn->popupLoadingWordsController->IsShown());
         builtIn->GoBack();
+        // The copied one shows its done mark.
+        category->RowList()[0]->OpenDictionary();
+        QTest::qWait(100);
+        QVERIFY(Shown(Find(QStringLiteral("cloudDone"))));
+        QVERIFY(!Shown(Find(QStringLiteral("downloadCloudBtn"))));
+        Shot(QStringLiteral("builtin-copied"), night);
+        builtIn->GoBack();
         category->GoBack();
 
         // The learner's dictionary page and its delete popup.
@@ -259,6 +266,16 @@ private slots:
         QVERIFY(create->noSpaceNotice->StackOrder() > create->popupLoadingWordsController->StackOrder());
         Shot(QStringLiteral("create-nospace"), night);
         create->CancelDownload();
+        create->GoBack();
+
+        // No dictionaries: the message instead of tiles.
+        Player::profile.userDictionaries.list.clear();
+        exercises->Hide();
+        exercises->Show();
+        QTest::qWait(100);
+        QVERIFY(Shown(Find(QStringLiteral("noDictionariesMsg"))));
+        QVERIFY(!Find(QStringLiteral("dictionaryTile_0")) || !Shown(Find(QStringLiteral("dictionaryTile_0"))));
+        Shot(QStringLiteral("tiles-empty"), night);
     }
 };
 
