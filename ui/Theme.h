@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -133,8 +132,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
     Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
-    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
-    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
     // Word card and mistakes screens.
     Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
     Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
@@ -269,7 +266,6 @@ public:
     QColor DayName() const { return Pick("dayName"); }
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
-    QVariantMap Colors() const;
     QColor MistakeType() const { return Pick("mistakeType"); }
     QColor MistakeAmount() const { return Pick("mistakeAmount"); }
     QColor MistakeTotal() const { return Pick("mistakeTotal"); }
