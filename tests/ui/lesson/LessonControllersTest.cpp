@@ -124,7 +124,11 @@ private slots:
             NewWordModeController* card = q->Card();
             QVERIFY(card->IsShown());
             QCOMPARE(card->Result(), type);
-            QVERIFY(card->Cheerup().startsWith(reply == Reply::Right ? "CHEERUP_GOOD_" : "CHEERUP_BAD_"));
+            // A skip and the lesson's last card have no cheer-up line.
+            if (reply == Reply::Skip || card->NextQuestionBtnTxt() == QLatin1String("NEWQUESTIONMODE_FINISH"))
+                QCOMPARE(card->Cheerup(), QString());
+            else
+                QVERIFY(card->Cheerup().startsWith(reply == Reply::Right ? "CHEERUP_GOOD_" : "CHEERUP_BAD_"));
             QVERIFY(card->IsNextBtnEnabled());
             card->NextQuestion();
             ++asked;
