@@ -1,10 +1,12 @@
 #include "LessonController.h"
 
+#include "HeartExerciseController.h"
 #include "LessonOverController.h"
 #include "ProfileUpload.h"
 #include "ProgressBarController.h"
 #include "QuestionModeController.h"
 #include "SoundPlayer.h"
+#include "UnlimitedHeartsController.h"
 #include "Utility.h"
 
 namespace {
@@ -36,7 +38,7 @@ LessonController::~LessonController() = default;
 void LessonController::StartLesson()
 {
     if (PrepareLesson())
-        PlayNewQuestion();
+        StartFirstQuestion();
 }
 
 bool LessonController::PrepareLesson()
@@ -51,6 +53,32 @@ bool LessonController::PrepareLesson()
         progressBarController->UpdateProgressBarData(false);
     }
     return true;
+}
+
+void LessonController::StartFirstQuestion()
+{
+    if (m_session.ShowsUnlimitedGiftFirst())
+        ShowUnlimedModeAsGift();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::ShowUnlimedModeAsGift()
+{
+    // Without its overlay in the scene the lesson starts at once.
+    if (unlimitedMode && !unlimitedMode->IsSpent())
+        unlimitedMode->Show();
+    else
+        PlayNewQuestion();
+}
+
+void LessonController::GiveHeartForExercise()
+{
+    m_session.GiveHeartForExercise(); // once per lesson: the card's last step may have given it
+    if (heartExerciseReward)
+        heartExerciseReward->Show();
+    else
+        Ui::LoadScene(QStringLiteral("Game"));
 }
 
 void LessonController::PlayNewQuestion()
@@ -72,8 +100,6 @@ void LessonController::PlayNewQuestion()
     m_current->Show();
     emit questionModeChanged();
 }
-
-void LessonController::ShowUnlimedModeAsGift() { PlayNewQuestion(); }
 
 void LessonController::AbortLesson()
 {
@@ -144,15 +170,15 @@ void LessonController::CardStepFor(QuestionModeController* question, std::option
         PlayNewQuestion();
         return;
     case CardStep::ShowFreeRefillSlider:
+        if (progressBarController)
+            progressBarController->ShowFreeRefillSlider();
+        return;
     case CardStep::ShowHeartFinishSlider:
-        // Until the heart panels sit in this scene, the lesson leaves without saving, as their
-        // no-thanks road ends.
-        emit outOfHearts(step == CardStep::ShowFreeRefillSlider ? QStringLiteral("FreeRefillSlider")
-                                                                : QStringLiteral("HeartFinishSlider"));
-        Ui::LoadScene(QStringLiteral("Game"));
+        if (progressBarController)
+            progressBarController->ShowHeartFinishSlider();
         return;
     case CardStep::GaveHeartForExercise:
-        Ui::LoadScene(QStringLiteral("Game"));
+        GiveHeartForExercise();
         return;
     case CardStep::LessonCompleted:
         Finish();

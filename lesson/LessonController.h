@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LessonHearts.h"
 #include "LessonSession.h"
 #include "ScreenController.h"
 #include "platform/TaskScope.h"
@@ -12,7 +13,11 @@ class ReportNoticeController;
 Q_MOC_INCLUDE("NoticeController.h")
 class ProgressBarController;
 class QuestionModeController;
+class HeartExerciseController;
+class UnlimitedHeartsController;
 Q_MOC_INCLUDE("LessonOverController.h")
+Q_MOC_INCLUDE("HeartExerciseController.h")
+Q_MOC_INCLUDE("UnlimitedHeartsController.h")
 Q_MOC_INCLUDE("ProgressBarController.h")
 Q_MOC_INCLUDE("QuestionModeController.h")
 
@@ -20,11 +25,15 @@ Q_MOC_INCLUDE("QuestionModeController.h")
 // starts the lesson, puts each question on screen (`questionMode`), plays what an answer
 // sounds like, keeps the bar up to date, takes the card's next step and ends on the lesson-over
 // screen. All the lesson's rules are the session's.
-class LessonController : public ScreenController {
+class LessonController : public ScreenController, public LessonQuestions {
     Q_OBJECT
+    Q_INTERFACES(LessonQuestions)
     QML_ELEMENT
     Q_PROPERTY(ProgressBarController* progressBarController MEMBER progressBarController)
     Q_PROPERTY(LessonOverController* lessonOverController MEMBER lessonOverController)
+    // The gift overlay of a lesson that costs no hearts, and the earn-a-heart lesson's reward.
+    Q_PROPERTY(UnlimitedHeartsController* unlimitedMode MEMBER unlimitedMode)
+    Q_PROPERTY(HeartExerciseController* heartExerciseReward MEMBER heartExerciseReward)
     // The word card's notices: the failed report (offline, its dismissal retries) and the sent one.
     Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
     Q_PROPERTY(ReportNoticeController* reportNotice MEMBER reportNotice)
@@ -38,6 +47,8 @@ public:
 
     ProgressBarController* progressBarController = nullptr;
     LessonOverController* lessonOverController = nullptr;
+    UnlimitedHeartsController* unlimitedMode = nullptr;
+    HeartExerciseController* heartExerciseReward = nullptr;
     OfflineNoticeController* offlineNotice = nullptr;
     ReportNoticeController* reportNotice = nullptr;
 
@@ -53,10 +64,13 @@ public:
     // there was no word and the scene goes back to the hub.
     bool PrepareLesson();
     // Starts the preloaded question.
-    Q_INVOKABLE void PlayNewQuestion();
-    // The unlimited-hearts gift before the first question; until its panel is in the scene the
-    // first question starts at once.
+    Q_INVOKABLE void PlayNewQuestion() override;
+    // The end of the countdown: the first question, or first the gift overlay when the job
+    // costs no hearts while the learner keeps five hearts.
+    Q_INVOKABLE void StartFirstQuestion();
     Q_INVOKABLE void ShowUnlimedModeAsGift();
+    // The end of an earn-a-heart lesson: its heart (below five, saved), then its reward panel.
+    Q_INVOKABLE void GiveHeartForExercise();
     // Leaves without saving anything of the lesson.
     Q_INVOKABLE void AbortLesson();
 
@@ -82,8 +96,6 @@ public:
 
 signals:
     void questionModeChanged();
-    // The card's next step found no hearts: the out-of-hearts panels' turn (name of the panel).
-    void outOfHearts(const QString& panel);
     // The lesson had no word to ask.
     void allDone();
 

@@ -4,11 +4,6 @@
 #include "Player.h"
 #include "QuestionModeController.h"
 
-bool LessonCountdownController::OpensUnlimitedGiftFirst() const
-{
-    return lessonController && lessonController->session().ShowsUnlimitedGiftFirst();
-}
-
 void LessonCountdownController::Start()
 {
     if (m_started)
@@ -47,10 +42,7 @@ void LessonCountdownController::CountdownFinished()
     emit slideOut();
     if (!m_prepared)
         return;
-    if (OpensUnlimitedGiftFirst())
-        lessonController->ShowUnlimedModeAsGift();
-    else
-        lessonController->PlayNewQuestion();
+    lessonController->StartFirstQuestion();
 }
 
 void LessonCountdownController::SwitchDesign() { Ui::SwitchDesign(); }

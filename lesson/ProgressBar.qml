@@ -20,7 +20,7 @@ ScreenPanel {
         objectName: "btnClose"
         x: 40; y: 60; width: 90; height: 90
         name: "icon_close"
-        MouseArea { anchors.fill: parent; onClicked: root.bar.StopLesson() }
+        MouseArea { anchors.fill: parent; onClicked: root.bar.ShowPopupLeaveWithoutSave() }
     }
     Rectangle {
         id: sliderBg
@@ -49,6 +49,23 @@ ScreenPanel {
             color: Theme.ink
             text: root.bar.totalPoints
         }
+    }
+    // The highlight behind the hearts counter, which the heart panels raise.
+    ThemedImage {
+        id: heartEllipse
+        objectName: "heartEllipse"
+        x: 960 - width / 2; y: 102 - height / 2; width: 16; height: 16
+        sourceSize: Qt.size(240, 240)
+        name: "ellipse"
+        visible: root.bar.heartEllipseShown
+        scale: 1
+        states: State {
+            when: root.bar.heartEllipseShown
+            PropertyChanges { heartEllipse.scale: 15 }
+        }
+        transitions: [
+            Transition { to: "*"; NumberAnimation { property: "scale"; duration: root.bar.heartEllipseShown ? 1000 : 500; easing.type: root.bar.heartEllipseShown ? Easing.OutBack : Easing.Linear } }
+        ]
     }
     Row {
         x: 930; y: 75; spacing: 10

@@ -1,6 +1,10 @@
 #include "ProgressBarController.h"
 
+#include "FreeRefillSliderController.h"
+#include "HeartAdvContoller.h"
+#include "HeartFinishSliderController.h"
 #include "LessonController.h"
+#include "PopupLeaveWithoutSaveController.h"
 #include "QuestionModeController.h"
 
 void ProgressBarController::DrawQuestionModeName(const QString& titleKey, const QString& modeType)
@@ -66,3 +70,69 @@ void ProgressBarController::StopLesson()
     if (lessonController)
         lessonController->AbortLesson();
 }
+
+// ---- the heart panels --------------------------------------------------------------
+
+void ProgressBarController::ShowFreeRefillSlider()
+{
+    if (freeRefillSliderController)
+        freeRefillSliderController->Show();
+}
+
+void ProgressBarController::ShowHeartFinishSlider()
+{
+    if (heartFinishSliderController)
+        heartFinishSliderController->Show();
+}
+
+void ProgressBarController::CloseHeartFinishSlider()
+{
+    if (heartFinishSliderController)
+        heartFinishSliderController->Close();
+}
+
+void ProgressBarController::EnableUnlimitedMode()
+{
+    Ui::Tap();
+    if (lessonController)
+        lessonController->session().EnableUnlimitedMode();
+    DrawHearts();
+    CloseHeartFinishSlider();
+}
+
+void ProgressBarController::ShowPopupLeaveWithoutSave()
+{
+    Ui::Tap();
+    if (popupLeaveWithoutSave)
+        popupLeaveWithoutSave->ShowPopup();
+}
+
+void ProgressBarController::ContinueLesson()
+{
+    Ui::Tap();
+    if (popupLeaveWithoutSave)
+        popupLeaveWithoutSave->ClosePopup();
+}
+
+void ProgressBarController::SetHeartEllipseShown(bool shown)
+{
+    if (m_heartEllipse == shown)
+        return;
+    m_heartEllipse = shown;
+    emit heartEllipseChanged();
+}
+
+bool ProgressBarController::IsFreeRefillUsed() const
+{
+    return lessonController && lessonController->session().isFreeRefillUsed;
+}
+
+void ProgressBarController::SetFreeRefillUsed(bool used)
+{
+    if (!lessonController)
+        return;
+    lessonController->session().isFreeRefillUsed = used;
+    emit barChanged();
+}
+
+QObject* ProgressBarController::HeartAdvController() const { return heartAdvController; }

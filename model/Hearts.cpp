@@ -23,6 +23,8 @@ bool Hearts::isUnlimitedMode() { return Player::profile.gameSettings.isUnlimited
 
 bool Hearts::isWatchAdOfferTime() { return draw(0, 99) > 70; }
 
+int Hearts::Draw(int lo, int hi) { return draw(lo, hi); }
+
 void Hearts::SetRandomDraw(std::function<int(int, int)> d) { drawRef() = std::move(d); }
 
 void Hearts::ResetForTests() { drawRef() = nullptr; }

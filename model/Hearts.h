@@ -17,6 +17,8 @@ public:
 
     // The platform's random numbers: returns a uniform integer from lo to hi inclusive.
     static void SetRandomDraw(std::function<int(int lo, int hi)> draw);
+    // A uniform integer from lo to hi inclusive, from the platform's random numbers.
+    static int Draw(int lo, int hi);
     static void ResetForTests();
 };
 

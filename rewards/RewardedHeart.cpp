@@ -3,11 +3,14 @@
 #include "Hearts.h"
 #include "Player.h"
 
+#include <algorithm>
 #include <utility>
 
 void RewardedHeart::AddHeart()
 {
-    ++Player::profile.gameSettings.hearts;
+    // A count that an older version left below 0 counts as 0: the video is worth one heart.
+    int& hearts = Player::profile.gameSettings.hearts;
+    hearts = std::max(hearts, 0) + 1;
     Player::SaveProfileDataOnLocal();
 }
 

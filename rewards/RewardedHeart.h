@@ -8,7 +8,8 @@ using ShowRewardedVideo = std::function<void(std::function<void(bool completed)>
 using Action = std::function<void()>;
 
 namespace RewardedHeart {
-// A completed video's reward: one heart more, with no upper bound, saved at once.
+// A completed video's reward: one heart more, with no upper bound, saved at once; a count
+// below 0 counts as 0.
 void AddHeart();
 } // namespace RewardedHeart
 

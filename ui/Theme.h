@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -48,8 +49,80 @@ class Theme : public QObject {
     Q_PROPERTY(QColor perfect READ Perfect NOTIFY nightChanged)             // lesson-over title
     Q_PROPERTY(QColor segment READ Segment NOTIFY nightChanged)             // lit accuracy segment
     Q_PROPERTY(QColor delimiter READ Delimiter NOTIFY nightChanged)
+    // Hub: tab bar, home menu, profile header and its sliders, exercise cards and list.
+    Q_PROPERTY(QColor footerBackground READ FooterBackground NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerLine READ FooterLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerDelimiter READ FooterDelimiter NOTIFY nightChanged)
+    Q_PROPERTY(QColor footerActiveTitle READ FooterActiveTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeDate READ HomeDate NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeWelcome READ HomeWelcome NOTIFY nightChanged)
+    Q_PROPERTY(QColor homeTileTitle READ HomeTileTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerBar READ HeaderBar NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerOutline READ HeaderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerAmount READ HeaderAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor headerHeartsAmount READ HeaderHeartsAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderBackground READ ExplainSliderBackground NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderOutline READ ExplainSliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderAmount READ ExplainSliderAmount NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderTitle READ ExplainSliderTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor explainSliderDesc READ ExplainSliderDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseLine READ ExerciseLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseTime READ ExerciseTime NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseTitle READ ExerciseTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor exerciseButtonTitle READ ExerciseButtonTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor sectionDesc READ SectionDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor cheerUp READ CheerUp NOTIFY nightChanged)
+    // The heart and reward panels.
+    Q_PROPERTY(QColor rewardCount READ RewardCount NOTIFY nightChanged)        // heart counts of the ad panels
+    Q_PROPERTY(QColor rewardTitle READ RewardTitle NOTIFY nightChanged)        // reward panels' first lines
+    Q_PROPERTY(QColor exerciseHeartCount READ ExerciseHeartCount NOTIFY nightChanged) // earn-a-heart panel's count
+    Q_PROPERTY(QColor exerciseButtonText READ ExerciseButtonText NOTIFY nightChanged) // earn-a-heart panel's button
+    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)    // in-lesson heart panels
+    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)  // unlimited switch, top line
+    Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)            // refill price
+    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)            // ad button, second line
+    Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)  // crystals held, gift heart
+    Q_PROPERTY(QColor unlimitedText READ UnlimitedText NOTIFY nightChanged)    // gift overlay's unlimited line
+    // Hearts, crystals and the shop.
+    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // header sliders
+    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor heartMessage READ HeartMessage NOTIFY nightChanged)       // heart counts, reward lines
+    Q_PROPERTY(QColor buttonSubText READ ButtonSubText NOTIFY nightChanged)     // second lines on tiles
+    Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
+    Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
+    Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor chestRewardNote READ ChestRewardNote NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
+    // Hub: settings, level page, leaderboard, rate popup.
+    Q_PROPERTY(QColor settingsTitle READ SettingsTitle NOTIFY nightChanged) // settings and level page titles
+    Q_PROPERTY(QColor settingsName READ SettingsName NOTIFY nightChanged) // the learner's name on the settings panel
+    Q_PROPERTY(QColor settingsSubText READ SettingsSubText NOTIFY nightChanged) // the sync button's sub-text
+    Q_PROPERTY(QColor settingsValue READ SettingsValue NOTIFY nightChanged) // voice, language, level and share values
+    Q_PROPERTY(QColor nameInput READ NameInput NOTIFY nightChanged) // the name popup's placeholder and typed text
+    Q_PROPERTY(QColor levelReset READ LevelReset NOTIFY nightChanged) // the level page's reset text
+    Q_PROPERTY(QColor levelNumber READ LevelNumber NOTIFY nightChanged) // picker numbers, the split text
+    Q_PROPERTY(QColor softText READ SoftText NOTIFY nightChanged) // level names, remind-later link, form description
+    Q_PROPERTY(QColor pickerLine READ PickerLine NOTIFY nightChanged) // picker separator lines
+    Q_PROPERTY(QColor leaderRank READ LeaderRank NOTIFY nightChanged) // leaderboard ranks
+    Q_PROPERTY(QColor leaderStat READ LeaderStat NOTIFY nightChanged) // leaderboard streak, crowns and XP
+    Q_PROPERTY(QColor leaderLine READ LeaderLine NOTIFY nightChanged) // leaderboard row delimiters
+    Q_PROPERTY(QColor rateTitle READ RateTitle NOTIFY nightChanged) // rate popup titles
+    Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
+    Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
+    // Progress screen, its charts and the progress test.
+    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
+    Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
+    Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
+    Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
+    Q_PROPERTY(QColor meterLabel READ MeterLabel NOTIFY nightChanged)       // the meter's end labels
+    Q_PROPERTY(QColor chartText READ ChartText NOTIFY nightChanged)         // axis numbers, bar values
+    Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
+    Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
+    Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
+    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
+    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
     // Word card and mistakes screens.
     Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
     Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
@@ -105,8 +178,74 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor FooterBackground() const { return Pick("footerBackground"); }
+    QColor FooterLine() const { return Pick("footerLine"); }
+    QColor FooterDelimiter() const { return Pick("footerDelimiter"); }
+    QColor FooterActiveTitle() const { return Pick("footerActiveTitle"); }
+    QColor HomeDate() const { return Pick("homeDate"); }
+    QColor HomeWelcome() const { return Pick("homeWelcome"); }
+    QColor HomeTileTitle() const { return Pick("homeTileTitle"); }
+    QColor HeaderBar() const { return Pick("headerBar"); }
+    QColor HeaderOutline() const { return Pick("headerOutline"); }
+    QColor HeaderAmount() const { return Pick("headerAmount"); }
+    QColor HeaderHeartsAmount() const { return Pick("headerHeartsAmount"); }
+    QColor ExplainSliderBackground() const { return Pick("explainSliderBackground"); }
+    QColor ExplainSliderOutline() const { return Pick("explainSliderOutline"); }
+    QColor ExplainSliderAmount() const { return Pick("explainSliderAmount"); }
+    QColor ExplainSliderTitle() const { return Pick("explainSliderTitle"); }
+    QColor ExplainSliderDesc() const { return Pick("explainSliderDesc"); }
+    QColor ExerciseLine() const { return Pick("exerciseLine"); }
+    QColor ExerciseTime() const { return Pick("exerciseTime"); }
+    QColor ExerciseTitle() const { return Pick("exerciseTitle"); }
+    QColor ExerciseButtonTitle() const { return Pick("exerciseButtonTitle"); }
+    QColor SectionDesc() const { return Pick("sectionDesc"); }
+    QColor CheerUp() const { return Pick("cheerUp"); }
+    QColor RewardCount() const { return Pick("rewardCount"); }
+    QColor RewardTitle() const { return Pick("rewardTitle"); }
+    QColor ExerciseHeartCount() const { return Pick("exerciseHeartCount"); }
+    QColor ExerciseButtonText() const { return Pick("exerciseButtonText"); }
+    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
+    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
+    QColor PremiumTopText() const { return Pick("premiumTopText"); }
+    QColor PriceText() const { return Pick("priceText"); }
+    QColor AdSubText() const { return Pick("adSubText"); }
+    QColor CrystalBalance() const { return Pick("crystalBalance"); }
+    QColor UnlimitedText() const { return Pick("unlimitedText"); }
+    QColor SliderBackground() const { return Pick("sliderBackground"); }
+    QColor SliderOutline() const { return Pick("sliderOutline"); }
+    QColor HeartMessage() const { return Pick("heartMessage"); }
+    QColor ButtonSubText() const { return Pick("buttonSubText"); }
+    QColor ShopAction() const { return Pick("shopAction"); }
+    QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
+    QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }
+    QColor ChestRewardNote() const { return Pick("chestRewardNote"); }
     QColor AnswerRight() const { return Pick("answerRight"); }
     QColor AnswerWrong() const { return Pick("answerWrong"); }
+    QColor SettingsTitle() const { return Pick("settingsTitle"); }
+    QColor SettingsName() const { return Pick("settingsName"); }
+    QColor SettingsSubText() const { return Pick("settingsSubText"); }
+    QColor SettingsValue() const { return Pick("settingsValue"); }
+    QColor NameInput() const { return Pick("nameInput"); }
+    QColor LevelReset() const { return Pick("levelReset"); }
+    QColor LevelNumber() const { return Pick("levelNumber"); }
+    QColor SoftText() const { return Pick("softText"); }
+    QColor PickerLine() const { return Pick("pickerLine"); }
+    QColor LeaderRank() const { return Pick("leaderRank"); }
+    QColor LeaderStat() const { return Pick("leaderStat"); }
+    QColor LeaderLine() const { return Pick("leaderLine"); }
+    QColor RateTitle() const { return Pick("rateTitle"); }
+    QColor SorryText() const { return Pick("sorryText"); }
+    QColor RateInput() const { return Pick("rateInput"); }
+    QColor ProgressDesc() const { return Pick("progressDesc"); }
+    QColor StreakText() const { return Pick("streakText"); }
+    QColor ResultNumber() const { return Pick("resultNumber"); }
+    QColor MeterAmount() const { return Pick("meterAmount"); }
+    QColor MeterLabel() const { return Pick("meterLabel"); }
+    QColor ChartText() const { return Pick("chartText"); }
+    QColor DayName() const { return Pick("dayName"); }
+    QColor GridBase() const { return Pick("gridBase"); }
+    QColor GridLine() const { return Pick("gridLine"); }
+    QVariantMap Colors() const;
     QColor MistakeType() const { return Pick("mistakeType"); }
     QColor MistakeAmount() const { return Pick("mistakeAmount"); }
     QColor MistakeTotal() const { return Pick("mistakeTotal"); }

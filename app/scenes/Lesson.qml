@@ -1,6 +1,7 @@
 import QtQuick
 import app
 import lesson
+import rewards
 import ui
 import Words.Platform
 
@@ -17,6 +18,8 @@ Item {
         shown: true
         progressBarController: bar.bar
         lessonOverController: over.over
+        unlimitedMode: gift.gift
+        heartExerciseReward: heartExercise.heartExercise
         offlineNotice: offlineNotice
         reportNotice: reportNotice
     }
@@ -60,10 +63,33 @@ Item {
         function onQuestionModeChanged() { slide.restart() }
     }
 
-    ProgressBar { id: bar; bar.lessonController: lesson }
+    ProgressBar {
+        id: bar
+        bar.lessonController: lesson
+        bar.heartAdvController: heartAdv.heartAdv
+        bar.heartFinishSliderController: heartFinish.heartFinish
+        bar.freeRefillSliderController: freeRefill.freeRefill
+        bar.popupLeaveWithoutSave: leavePopup.popup
+    }
 
     LessonOverScreen { id: over }
 
+    // The heart panels: out of hearts, the ad heart, the gift of a free lesson, the earn-a-heart
+    // reward, and the leave-lesson popup.
+    FreeRefillSlider { id: freeRefill; freeRefill.progressBarController: bar.bar }
+    HeartFinishSlider {
+        id: heartFinish
+        heartFinish.progressBarController: bar.bar
+        onEnableUnlimitedMode: bar.bar.EnableUnlimitedMode()
+    }
+    HeartAdvPanel { id: heartAdv; progressBar: bar.bar }
+    UnlimitedHeartsOverlay { id: gift; gift.lessonController: lesson }
+    HeartExercisePanel {
+        id: heartExercise
+        onExerciseMore: over.over.ContinueWithSceneNoAdv("FreeHeartExercise")
+        onLeave: over.over.ContinueWithSceneNoAdv("Game")
+    }
+    PopupLeaveWithoutSave { id: leavePopup; bar: bar.bar }
     // The word card's report notices: a failed report (its dismissal sends it again), a sent one.
     OfflineNoticeController { id: offlineNotice }
     ReportNoticeController { id: reportNotice }

@@ -3,6 +3,10 @@
 #include "LessonFixture.h"
 
 #include "FakeLessonCountdownController.h"
+#include "FreeRefillSliderController.h"
+#include "HeartAdvContoller.h"
+#include "HeartExerciseController.h"
+#include "HeartFinishSliderController.h"
 #include "LessonController.h"
 #include "LessonCountdownController.h"
 #include "MistakeListController.h"
@@ -11,8 +15,12 @@
 #include "LessonOverController.h"
 #include "LessonQuestion.h"
 #include "NewWordModeController.h"
+#include "PopupLeaveWithoutSaveController.h"
 #include "ProgressBarController.h"
 #include "QuestionModeController.h"
+#include "UnlimitedHeartsController.h"
+#include "platform/ScriptedAds.h"
+#include "platform/Services.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,13 +47,44 @@ class LessonControllersTest : public LessonFixture {
         LessonController lesson;
         ProgressBarController bar;
         LessonOverController over;
+        HeartAdvContoller heartAdv;
+        FreeRefillSliderController freeRefill;
+        HeartFinishSliderController heartFinish;
+        PopupLeaveWithoutSaveController leave;
+        UnlimitedHeartsController gift;
+        HeartExerciseController heartExercise;
         Scene()
         {
             lesson.progressBarController = &bar;
             lesson.lessonOverController = &over;
+            lesson.unlimitedMode = &gift;
+            lesson.heartExerciseReward = &heartExercise;
             bar.lessonController = &lesson;
+            bar.heartAdvController = &heartAdv;
+            bar.heartFinishSliderController = &heartFinish;
+            bar.freeRefillSliderController = &freeRefill;
+            bar.popupLeaveWithoutSave = &leave;
+            freeRefill.progressBarController = &bar;
+            heartFinish.progressBarController = &bar;
+            gift.lessonController = &lesson;
         }
     };
+
+    ScriptedAds ads;
+
+    // A five-heart lesson down to its last heart, that heart lost on the first question, and
+    // the card's next tapped: the out-of-hearts panel's turn. Returns the question on screen.
+    static QuestionModeController* RunOutOfHearts(Scene& s)
+    {
+        s.lesson.StartLesson();
+        QuestionModeController* q = s.lesson.QuestionMode();
+        if (!q)
+            return nullptr;
+        q->AnimationInFinished();
+        Answer(s, Reply::Wrong);
+        q->Card()->NextQuestion();
+        return q;
+    }
 
     // Answers the question on screen and opens its card, as the screen does after its pause.
     static void Answer(Scene& s, Reply reply)
@@ -68,8 +107,18 @@ class LessonControllersTest : public LessonFixture {
     }
 
 private slots:
-    void init() { InitLesson(); }
-    void cleanup() { CleanupLesson(); }
+    void init()
+    {
+        InitLesson();
+        ads = ScriptedAds();
+        ads.SetManual(true);
+        Services::SetAds(&ads);
+    }
+    void cleanup()
+    {
+        Services::SetAds(nullptr);
+        CleanupLesson();
+    }
 
     // Two rated words, three answers each: right, wrong, skip, then right to the end.
     void wholeLessonAnsweringRightWrongAndSkipping()
@@ -225,36 +274,242 @@ private slots:
         QVERIFY(!s.over.IsShown());
     }
 
-    // The last heart lost in a five-heart lesson: the card's next names the out-of-hearts panel
-    // (the free refill first, then the other) and the lesson leaves for the hub without its end.
-    void lastHeartLostLeavesTheLesson_data()
+    // The last heart lost in a five-heart lesson: the card's next stays on the card and opens
+    // the free-refill panel (the free refill unused) or the out-of-hearts panel; each of their
+    // roads leads back into the lesson, or out of it without its end.
+    void outOfHeartsRoads_data()
     {
-        QTest::addColumn<bool>("freeRefillUsed");
-        QTest::addColumn<QString>("panel");
-        QTest::newRow("free refill unused") << false << "FreeRefillSlider";
-        QTest::newRow("free refill used") << true << "HeartFinishSlider";
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("goesOn");    // the next tap afterwards moves to the next question
+        QTest::addColumn<int>("hearts");     // hearts afterwards
+        QTest::addColumn<int>("crystals");   // crystals afterwards (350 before)
+        QTest::newRow("free refill") << "free" << true << 5 << 350;
+        QTest::newRow("free refill panel dismissed") << "freeMembrane" << false << 0 << 350;
+        QTest::newRow("rewarded video") << "ad" << true << 1 << 350;
+        QTest::newRow("video closed early") << "adClosed" << false << 0 << 350;
+        QTest::newRow("refill for 350 crystals") << "refill" << true << 5 << 0;
+        QTest::newRow("switch to unlimited") << "unlimited" << true << 0 << 350;
+        QTest::newRow("no thanks, stay") << "stay" << false << 0 << 350;
+        QTest::newRow("no thanks, leave") << "leave" << false << 0 << 350;
     }
-    void lastHeartLostLeavesTheLesson()
+    void outOfHeartsRoads()
     {
-        QFETCH(bool, freeRefillUsed);
-        QFETCH(QString, panel);
+        QFETCH(QString, road);
+        QFETCH(bool, goesOn);
+        QFETCH(int, hearts);
+        QFETCH(int, crystals);
+        const bool free = road.startsWith("free");
         GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
         Player::profile.gameSettings.hearts = 1;
-        Player::profile.gameSettings.isFreeRefillUsed = freeRefillUsed;
+        Player::profile.gameSettings.crystals = 350;
+        Player::profile.gameSettings.isFreeRefillUsed = !free;
+        Player::SaveProfileDataOnLocal();
         Scene s;
-        QSignalSpy outOfHearts(&s.lesson, &LessonController::outOfHearts);
-        s.lesson.StartLesson();
-        QuestionModeController* q = s.lesson.QuestionMode();
+        QuestionModeController* q = RunOutOfHearts(s);
         QVERIFY(q);
-        q->AnimationInFinished();
-        Answer(s, Reply::Wrong);
         QCOMPARE(Player::profile.gameSettings.hearts, 0);
+        HeartSliderPanel& panel = free ? static_cast<HeartSliderPanel&>(s.freeRefill) : s.heartFinish;
+        QVERIFY(panel.IsShown());
+        QVERIFY(!(free ? s.heartFinish.IsShown() : s.freeRefill.IsShown()));
+        QCOMPARE(s.bar.HeartEllipseShown(), free);
+        QCOMPARE(s.lesson.QuestionMode(), q);
+        QVERIFY(q->Card()->IsNextBtnEnabled());
         QVERIFY(scenes.loaded.isEmpty());
+
+        if (road == "free") {
+            s.freeRefill.FeelWithFreeHearts();
+            QVERIFY(Player::GetProfileDataFromLocal().gameSettings.isFreeRefillUsed);
+            QVERIFY(s.bar.IsFreeRefillUsed());
+            QCOMPARE(s.bar.HeartsTxt(), QStringLiteral("5"));
+        } else if (road == "freeMembrane") {
+            s.freeRefill.MembraneTap();
+        } else if (road == "ad" || road == "adClosed") {
+            s.heartFinish.btnTv();
+            QCOMPARE(ads.Shows(), 1);
+            ads.Complete(road == "ad");
+            QVERIFY(s.heartFinish.IsShown()); // up while the video ran
+            if (road == "ad") {
+                QVERIFY(s.heartAdv.IsShown());
+                s.heartAdv.CloseReward(&s.bar);
+                QVERIFY(!s.heartAdv.IsShown());
+                QCOMPARE(s.bar.HeartsTxt(), QStringLiteral("1"));
+            } else {
+                QVERIFY(!s.heartAdv.IsShown());
+                QVERIFY(!s.heartFinish.IsClosing());
+                s.heartFinish.MembraneTap();
+            }
+        } else if (road == "refill") {
+            s.heartFinish.Refill();
+            QVERIFY(!s.heartFinish.IsClosing()); // stays open
+            QVERIFY(!s.heartFinish.IsTvEnabled());
+            QVERIFY(!s.heartFinish.IsRefillEnabled());
+            QCOMPARE(s.heartFinish.GermAmountTxt(), QStringLiteral("0"));
+            QCOMPARE(s.bar.HeartsTxt(), QStringLiteral("5"));
+            s.heartFinish.MembraneTap();
+        } else if (road == "unlimited") {
+            QVERIFY(s.heartFinish.IsPremiumShown());
+            s.bar.EnableUnlimitedMode();
+            QCOMPARE(s.bar.HeartsTxt(), QStringLiteral("\u221E"));
+            QVERIFY(Player::GetProfileDataFromLocal().gameSettings.isUnlimitedMode);
+            QVERIFY(StudyJob::unlimitedMode);
+        } else {
+            s.heartFinish.NoThanks();
+        }
+        QVERIFY(panel.IsClosing());
+        panel.CloseFinished();
+        QVERIFY(!panel.IsShown());
+        QVERIFY(!s.bar.HeartEllipseShown());
+        QCOMPARE(Player::profile.gameSettings.hearts, hearts);
+        QCOMPARE(Player::GetProfileDataFromLocal().gameSettings.hearts, hearts);
+        QCOMPARE(Player::GetProfileDataFromLocal().gameSettings.crystals, crystals);
+
+        if (road == "stay" || road == "leave") {
+            QVERIFY(s.leave.IsShown());
+            if (road == "leave") {
+                s.bar.StopLesson();
+                QCOMPARE(scenes.loaded, QStringList{"Game"});
+                QVERIFY(!s.over.IsShown());
+                return;
+            }
+            QSignalSpy fadeOut(&s.leave, &PopupController::fadeOut);
+            s.bar.ContinueLesson();
+            QCOMPARE(fadeOut.count(), 1);
+            s.leave.FadeOutFinished();
+            QVERIFY(!s.leave.IsShown());
+        }
+        QVERIFY(scenes.loaded.isEmpty());
+
         q->Card()->NextQuestion();
-        QCOMPARE(outOfHearts.count(), 1);
-        QCOMPARE(outOfHearts.at(0).at(0).toString(), panel);
-        QCOMPARE(scenes.loaded, QStringList{"Game"});
+        if (goesOn) {
+            QVERIFY(s.lesson.QuestionMode() != q);
+            QVERIFY(!s.freeRefill.IsShown() && !s.heartFinish.IsShown());
+            if (road == "unlimited") {
+                // The lesson costs no more hearts.
+                QuestionModeController* next = s.lesson.QuestionMode();
+                next->AnimationInFinished();
+                Answer(s, Reply::Wrong);
+                QCOMPARE(Player::profile.gameSettings.hearts, 0);
+                QCOMPARE(s.bar.HeartsTxt(), QStringLiteral("\u221E"));
+            }
+        } else {
+            // Still no hearts: the same choice of panel again.
+            QCOMPARE(s.lesson.QuestionMode(), q);
+            QVERIFY(panel.IsShown());
+        }
+    }
+
+    // After the free refill, hearts that run out again in the same lesson open the out-of-hearts
+    // panel; the lesson-over screen then keeps the flag in the profile.
+    void freeRefillIsUsedOnce()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.hearts = 1;
+        Player::profile.gameSettings.isFreeRefillUsed = false;
+        Scene s;
+        QuestionModeController* q = RunOutOfHearts(s);
+        QVERIFY(s.freeRefill.IsShown());
+        s.freeRefill.FeelWithFreeHearts();
+        s.freeRefill.FeelWithFreeHearts(); // a second tap on the way out
+        QCOMPARE(sound.Count("correct"), 1);
+        s.freeRefill.CloseFinished();
+        Player::profile.gameSettings.hearts = 0; // lost again
+        q->Card()->NextQuestion();
+        QVERIFY(s.heartFinish.IsShown());
+        QVERIFY(!s.freeRefill.IsShown());
+    }
+
+    // The gift overlay at the end of the countdown: only for a job that costs no hearts while the
+    // learner keeps five hearts, and never for the earn-a-heart lesson.
+    void unlimitedGiftAtTheStart_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("jobUnlimited");
+        QTest::addColumn<bool>("settingUnlimited");
+        QTest::addColumn<bool>("gift");
+        QTest::newRow("free job, five hearts") << JobNames::RepeatUserDictionary << true << false << true;
+        QTest::newRow("free job, unlimited setting") << JobNames::RepeatUserDictionary << true << true << false;
+        QTest::newRow("earn-a-heart") << JobNames::EarnFreeHeart << true << false << false;
+        QTest::newRow("job that costs hearts") << JobNames::RepeatUserDictionary << false << false << false;
+    }
+    void unlimitedGiftAtTheStart()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, jobUnlimited);
+        QFETCH(bool, settingUnlimited);
+        QFETCH(bool, gift);
+        GiveLearner({0, 1}, 9, job);
+        StudyJob::unlimitedMode = jobUnlimited;
+        Player::profile.gameSettings.isUnlimitedMode = settingUnlimited;
+        Scene s;
+        QSignalSpy slideIn(&s.gift, &UnlimitedHeartsController::slideIn);
+        s.lesson.StartLesson();
+        QCOMPARE(s.gift.IsShown(), gift);
+        QCOMPARE(slideIn.count(), gift ? 1 : 0);
+        QCOMPARE(sound.Count("correct"), gift ? 1 : 0);
+        QCOMPARE(s.lesson.QuestionMode() != nullptr, !gift);
+        if (!gift)
+            return;
+        QSignalSpy slideOut(&s.gift, &UnlimitedHeartsController::slideOut);
+        s.gift.StartLesson();
+        s.gift.StartLesson(); // a second tap starts nothing more
+        QVERIFY(s.lesson.QuestionMode());
+        QCOMPARE(slideOut.count(), 1);
+        QCOMPARE(sound.Count("tap"), 1);
+        QVERIFY(!s.gift.IsEllipseShown());
+        s.gift.SlideOutFinished();
+        QVERIFY(!s.gift.IsShown());
+        s.lesson.ShowUnlimedModeAsGift(); // gone for the rest of the lesson
+        QVERIFY(!s.gift.IsShown());
+    }
+
+    // An earn-a-heart lesson answered to its end: its heart (below five), saved before its reward
+    // panel shows in place of the lesson-over screen.
+    void earnAHeartLessonEndsOnItsReward_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("settingUnlimited");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("line1");
+        QTest::addColumn<bool>("heartShown");
+        QTest::newRow("2 hearts") << 2 << false << 3 << true << true;
+        QTest::newRow("4 hearts") << 4 << false << 5 << false << true;
+        QTest::newRow("5 hearts") << 5 << false << 5 << false << true;
+        QTest::newRow("unlimited setting") << 3 << true << 4 << false << false;
+    }
+    void earnAHeartLessonEndsOnItsReward()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, settingUnlimited);
+        QFETCH(int, after);
+        QFETCH(bool, line1);
+        QFETCH(bool, heartShown);
+        GiveLearner({0, 1}, 9, JobNames::EarnFreeHeart);
+        Words::SetFreeHeartExercise();
+        Player::profile.gameSettings.hearts = before;
+        Player::profile.gameSettings.isUnlimitedMode = settingUnlimited;
+        Player::SaveProfileDataOnLocal();
+        Scene s;
+        QSignalSpy slideIn(&s.heartExercise, &HeartExerciseController::slideIn);
+        s.lesson.StartLesson();
+        for (int asked = 0; !s.heartExercise.IsShown(); ++asked) {
+            QVERIFY2(asked < 40, "the lesson does not end");
+            QuestionModeController* q = s.lesson.QuestionMode();
+            QVERIFY(q);
+            q->AnimationInFinished();
+            if (q->Mode() > 0)
+                Answer(s, Reply::Right);
+            q->Card()->NextQuestion();
+        }
         QVERIFY(!s.over.IsShown());
+        QVERIFY(scenes.loaded.isEmpty());
+        QCOMPARE(Player::GetProfileDataFromLocal().gameSettings.hearts, after);
+        QCOMPARE(slideIn.count(), 1);
+        QCOMPARE(s.heartExercise.IsLine1Shown(), line1);
+        QCOMPARE(s.heartExercise.IsHeartShown(), heartShown);
+        if (heartShown)
+            QCOMPARE(s.heartExercise.HeartSmallTxt(), QString::number(after));
+        s.lesson.GiveHeartForExercise(); // once per lesson
+        QCOMPARE(Player::profile.gameSettings.hearts, after);
     }
 
     // The hint button: mode 1's paid hint costs a heart and takes one wrong answer away; mode 2's

@@ -158,6 +158,34 @@ QQuickItem* StartupFixture::MakeCanvas(QQmlEngine& engine, QQuickWindow& window,
     return item;
 }
 
+QQuickItem* StartupFixture::FindItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+
+bool StartupFixture::IsOnScreen(const QQuickItem* item)
+{
+    if (!item)
+        return false;
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    return true;
+}
+
+bool StartupFixture::SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night)
+{
+    QDir().mkpath(folder);
+    return window.grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day"));
+}
+
 QStringList StartupFixture::RequestPaths() const
 {
     QStringList out;

@@ -64,6 +64,13 @@ protected:
     // (with the errors shown) when it does not compile.
     static QQuickItem* MakeCanvas(QQmlEngine& engine, QQuickWindow& window, const QByteArray& qml, const QUrl& url);
 
+    // The first item named `name` under `root` (itself included), depth first; none when absent.
+    static QQuickItem* FindItem(QQuickItem* root, const QString& name);
+    // The item and all its parents are visible and not transparent.
+    static bool IsOnScreen(const QQuickItem* item);
+    // Saves the window as <folder>/<name>-day.png or -night.png.
+    static bool SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night);
+
     static QDateTime At(int y, int mo, int d, int h = 12, int mi = 0, int s = 0);
     // Local time is that of `zone` (an IANA name) until the returned guard goes.
     [[nodiscard]] static QScopeGuard<std::function<void()>> InTimeZone(const QByteArray& zone);

@@ -127,4 +127,15 @@ TEST_F(RewardedHeartTest, AwardHasNoUpperBound)
     EXPECT_FALSE(panel.shown());
 }
 
+// A profile left below 0 hearts by an older version: a watched video still makes one heart.
+TEST_F(RewardedHeartTest, AwardFromBelowZeroMakesOneHeart)
+{
+    SetHearts(-3);
+    HeartAdPanel panel(video.Source());
+    panel.PlayHeartAd({});
+    video.Report(true);
+    EXPECT_EQ(Player::profile.gameSettings.hearts, 1);
+    EXPECT_EQ(Saved().hearts, 1);
+}
+
 } // namespace

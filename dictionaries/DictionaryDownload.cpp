@@ -1,0 +1,241 @@
+#include "DictionaryDownload.h"
+
+#include "Languages.h"
+#include "LocalAssets.h"
+#include "Player.h"
+#include "Vocabulary.h"
+#include "Words.h"
+#include "platform/Media.h"
+
+#include <QPointer>
+
+int DictionarySavingPage::finishPauseMs = 500;
+
+namespace {
+constexpr int kNotFound = 404;
+QString PictureKey(const QString& name) { return QStringLiteral("pics/") + name; }
+QString SoundKey(const QString& name, const QString& folder) { return folder + u'/' + name; }
+} // namespace
+
+DictionarySavingPage::DictionarySavingPage(QObject* parent) : ScreenController(parent) {}
+
+DictionarySavingPage::~DictionarySavingPage() = default;
+
+QStringList DictionarySavingPage::AudioPaths()
+{
+    const GameSettings& settings = Player::profile.gameSettings;
+    if (settings.gameVoice == QStringLiteral("MIXED"))
+        return {settings.gamePronunciation + QStringLiteral("_MALE"), settings.gamePronunciation + QStringLiteral("_FEMALE")};
+    return {settings.gamePronunciation + u'_' + settings.gameVoice};
+}
+
+bool DictionarySavingPage::isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
+                                            const QStringList& audioPaths)
+{
+    if (!LocalAssets::IsImageFileExists(word))
+        return false;
+    for (const QString& folder : audioPaths)
+        for (const QString& name : {word, sentence1, sentence2})
+            if (!LocalAssets::IsAudioFileExists(name, folder))
+                return false;
+    return true;
+}
+
+bool DictionarySavingPage::StartSaving()
+{
+    if (m_running)
+        return false;
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ShowPopup();
+    DownloadWordsIE();
+    return true;
+}
+
+void DictionarySavingPage::DownloadWordsIE()
+{
+    if (m_running)
+        m_tasks.StopAll(); // the run still going ends here; the new one begins at the first word
+    const int run = ++m_runs;
+    m_tasks.Start([this, run] { return RunWalk(run); });
+}
+
+void DictionarySavingPage::CancelDownload()
+{
+    m_tasks.StopAll();
+    SetRunning(false);
+    SetOfflineError(false);
+    if (offlineNotice)
+        offlineNotice->Hide();
+    if (noSpaceNotice)
+        noSpaceNotice->Hide();
+    if (popupLoadingWordsController && popupLoadingWordsController->IsShown())
+        popupLoadingWordsController->ClosePopup();
+}
+
+namespace {
+// Clears the running flag when the run's frame goes, whichever way it ends, unless a newer run
+// has begun.
+struct RunGuard {
+    std::function<void()> onEnd;
+    ~RunGuard() { onEnd(); }
+};
+} // namespace
+
+QCoro::Task<> DictionarySavingPage::RunWalk(int run)
+{
+    SetRunning(true);
+    QPointer<DictionarySavingPage> self(this);
+    RunGuard guard{[self, run] {
+        if (!self || self->m_runs != run)
+            return;
+        self->SetRunning(false);
+        emit self->downloadEnded();
+    }};
+
+    const QStringList audioPaths = AudioPaths();
+    m_missing.clear();
+    OnRunStart();
+    const std::vector<int> ids = SourceIds();
+    const int n = static_cast<int>(ids.size());
+    for (int i = 0; i < n; ++i) {
+        const VocabularyWord* found = Vocabulary::SearchWordById(ids[i]);
+        if (!found)
+            continue;
+        const VocabularyWord w = *found;
+        if (w.localFile == 1) {
+            Words::AddNewVocabularyWord(w);
+            AcceptWord(w);
+        } else {
+            const QString word = QString::number(w.i);
+            const QString sentence1 = word + QStringLiteral("-0");
+            const QString sentence2 = word + QStringLiteral("-1");
+            bool complete = true;
+            if (!LocalAssets::IsImageFileExists(word)) {
+                const Fetch fetched = co_await DownloadImagesIE(word);
+                if (fetched == Fetch::Stopped || fetched == Fetch::NoSpace || m_tasks.Stopped())
+                    co_return;
+                complete = complete && IsPresent(PictureKey(word), fetched == Fetch::Saved);
+            }
+            for (const QString& folder : audioPaths) {
+                for (const QString& name : {word, sentence1, sentence2}) {
+                    if (LocalAssets::IsAudioFileExists(name, folder))
+                        continue;
+                    const Fetch fetched = co_await DownloadAudioIE(name, folder);
+                    if (fetched == Fetch::Stopped || fetched == Fetch::NoSpace || m_tasks.Stopped())
+                        co_return;
+                    complete = complete && IsPresent(SoundKey(name, folder), fetched == Fetch::Saved);
+                }
+            }
+            if (!m_isOfflineError && complete) {
+                Words::AddNewVocabularyWord(w);
+                AcceptWord(w);
+            }
+        }
+        if (popupLoadingWordsController)
+            popupLoadingWordsController->UpdateProgress((100 / n) * i);
+    }
+    if (m_isOfflineError)
+        co_return; // the offline notice waits for its tap
+    FinishSteps();
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->UpdateProgress(100);
+    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited)
+        co_return;
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ClosePopup();
+    const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited2)
+        co_return;
+    CloseStep();
+}
+
+DictionarySavingPage::Fetch DictionarySavingPage::Store(const HttpResult& result, bool picture, const QString& name,
+                                                        const QString& folder)
+{
+    if (result.stopped || m_tasks.Stopped())
+        return Fetch::Stopped;
+    if (result.status == kNotFound) {
+        // The server has no such file: the word goes in without it.
+        m_missing.insert(picture ? PictureKey(name) : SoundKey(name, folder));
+        return Fetch::Missing;
+    }
+    // A body that is not a picture or a sound counts as a failed request.
+    if (!result.ok || !(picture ? IsJpeg(result.body) : IsOggVorbis(result.body))) {
+        ShowOfflineNotice();
+        return Fetch::Failed;
+    }
+    const MediaSaveResult saved =
+        picture ? LocalAssets::SaveImage(result.body, name) : LocalAssets::SaveAudio(result.body, name, folder);
+    if (saved)
+        return Fetch::Saved;
+    if (saved.status == MediaSave::RefusedName) {
+        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
+        return Fetch::Failed;
+    }
+    ShowNoSpaceNotice();
+    return Fetch::NoSpace;
+}
+
+QCoro::Task<DictionarySavingPage::Fetch> DictionarySavingPage::DownloadImagesIE(QString imageFileName)
+{
+    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    co_return Store(result, true, imageFileName, {});
+}
+
+QCoro::Task<DictionarySavingPage::Fetch> DictionarySavingPage::DownloadAudioIE(QString audioFileName, QString voiceType)
+{
+    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
+                   + u'/' + audioFileName + QStringLiteral(".ogg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    co_return Store(result, false, audioFileName, voiceType);
+}
+
+void DictionarySavingPage::ShowOfflineNotice()
+{
+    SetOfflineError(true);
+    if (!offlineNotice)
+        return;
+    QPointer<DictionarySavingPage> self(this);
+    offlineNotice->ShowWithRetry([self] {
+        if (!self)
+            return;
+        Ui::Tap();
+        self->SetOfflineError(false);
+        self->DownloadWordsIE();
+    });
+    offlineNotice->BringToFront();
+}
+
+void DictionarySavingPage::ShowNoSpaceNotice()
+{
+    m_tasks.StopAll();
+    if (!noSpaceNotice)
+        return;
+    QPointer<DictionarySavingPage> self(this);
+    noSpaceNotice->ShowWithRetry([self] {
+        if (!self)
+            return;
+        Ui::Tap();
+        self->DownloadWordsIE();
+    });
+    // In front of the loading popup, so that its tap can be reached.
+    noSpaceNotice->BringToFront();
+}
+
+void DictionarySavingPage::SetOfflineError(bool value)
+{
+    if (m_isOfflineError == value)
+        return;
+    m_isOfflineError = value;
+    emit downloadStateChanged();
+}
+
+void DictionarySavingPage::SetRunning(bool value)
+{
+    if (m_running == value)
+        return;
+    m_running = value;
+    emit downloadStateChanged();
+}

@@ -1,0 +1,302 @@
+#include "SettingsController.h"
+
+#include "Languages.h"
+#include "LevelExerciseSettingsController.h"
+#include "LocalAssets.h"
+#include "PanelNavigation.h"
+#include "Player.h"
+#include "PopupChangeNameController.h"
+#include "PopupRateAppController.h"
+#include "Vocabulary.h"
+#include "Words.h"
+#include "platform/Media.h"
+
+#include <QUrl>
+
+int SettingsController::finishPauseMs = 500;
+
+namespace {
+struct Step {
+    const char* from;
+    const char* to;
+    const char* labelKey;
+};
+constexpr Step kVoices[] = {
+    {"MALE", "FEMALE", "SETTINGS_VOICE_FEMALE"},
+    {"FEMALE", "MIXED", "SETTINGS_VOICE_MIXED"},
+    {"MIXED", "MALE", "SETTINGS_VOICE_MALE"},
+};
+constexpr Step kPronunciations[] = {
+    {"GB", "US", "SETTINGS_PRONUNCIATION_US"},
+    {"US", "MIXED", "SETTINGS_PRONUNCIATION_MIXED"},
+    {"MIXED", "GB", "SETTINGS_PRONUNCIATION_British"},
+};
+
+template <size_t N> const Step* Find(const Step (&steps)[N], const QString& value, bool byTarget = false)
+{
+    for (const Step& s : steps)
+        if (value == QLatin1String(byTarget ? s.to : s.from))
+            return &s;
+    return nullptr;
+}
+} // namespace
+
+SettingsController::SettingsController(QObject* parent) : ScreenController(parent) {}
+
+SettingsController::~SettingsController() = default;
+
+void SettingsController::OnShow()
+{
+    SwitchDesign();
+    Ui::SlowNavigation(this);
+    if (!m_activated) {
+        m_activated = true;
+        m_userName = Player::profile.name;
+        emit userNameChanged();
+        // The variant's label starts from the stored variant (the label a cycle to it shows).
+        if (const Step* s = Find(kPronunciations, Player::profile.gameSettings.gamePronunciation, true)) {
+            m_gamePronunciation = Ui::Tr(QString::fromLatin1(s->labelKey));
+            emit gamePronunciationChanged();
+        }
+    }
+    DrawGameTranslation();
+}
+
+void SettingsController::DrawGameTranslation()
+{
+    m_gameVoice = Ui::Tr(QStringLiteral("SETTINGS_VOICE_") + Player::profile.gameSettings.gameVoice);
+    emit gameVoiceChanged();
+    m_flag = QStringLiteral("u_flag_") + Player::profile.native;
+    m_language = Languages::GetNativeVersionByCode(Player::profile.native);
+    emit translationDrawn();
+}
+
+void SettingsController::ShowPopupChangeName()
+{
+    Ui::Tap();
+    m_inputField = Player::profile.name;
+    emit userNameInputFieldChanged();
+    if (popupChangeName)
+        popupChangeName->ShowPopup();
+}
+
+void SettingsController::UpdateUserName(const QString& typed)
+{
+    Ui::Tap();
+    Player::profile.name = typed;
+    m_userName = typed;
+    emit userNameChanged();
+    Player::SaveProfileDataOnLocal();
+    if (popupChangeName)
+        popupChangeName->ClosePopup();
+}
+
+void SettingsController::ClosePopup(PopupController* popup)
+{
+    Ui::Tap();
+    if (popup)
+        popup->ClosePopup();
+}
+
+void SettingsController::ChangeGameVoice()
+{
+    Ui::Tap();
+    if (const Step* s = Find(kVoices, Player::profile.gameSettings.gameVoice)) {
+        Player::profile.gameSettings.gameVoice = QString::fromLatin1(s->to);
+        m_gameVoice = Ui::Tr(QString::fromLatin1(s->labelKey));
+        emit gameVoiceChanged();
+        DownloadVoice(false);
+    }
+    Player::SaveProfileDataOnLocal();
+}
+
+void SettingsController::ChangeGamePronunciation()
+{
+    Ui::Tap();
+    if (const Step* s = Find(kPronunciations, Player::profile.gameSettings.gamePronunciation)) {
+        Player::profile.gameSettings.gamePronunciation = QString::fromLatin1(s->to);
+        m_gamePronunciation = Ui::Tr(QString::fromLatin1(s->labelKey));
+        emit gamePronunciationChanged();
+    }
+    Player::SaveProfileDataOnLocal();
+}
+
+void SettingsController::ChangeGameLanguage()
+{
+    Ui::Tap();
+    if (changeLanguagePanel) {
+        changeLanguagePanel->BringToFront();
+        changeLanguagePanel->Show();
+    }
+}
+
+void SettingsController::ShowLevelExerciseSettings()
+{
+    Ui::Tap();
+    if (levelExerciseSettingsPage)
+        levelExerciseSettingsPage->ShowPage();
+}
+
+void SettingsController::WriteDevelopers()
+{
+    Ui::Tap();
+    if (!popupRateAppController)
+        return;
+    ScreenController* form = messageUs ? messageUs.data() : popupRateAppController->messageUs.data();
+    popupRateAppController->ShowSubPopup(form, false);
+}
+
+void SettingsController::SyncMedia() { DownloadVoice(true); }
+
+void SettingsController::OpenHome() { PanelNavigation::Open(this, homeScene); }
+void SettingsController::OpenExercises() { PanelNavigation::Open(this, exercisesScene); }
+void SettingsController::OpenDictionaries() { PanelNavigation::Open(this, dictionariesScene); }
+void SettingsController::OpenProgress() { PanelNavigation::Open(this, progressScene); }
+void SettingsController::OpenShop() { PanelNavigation::Open(this, shopScene); }
+
+QStringList SettingsController::AudioFolders()
+{
+    const GameSettings& g = Player::profile.gameSettings;
+    if (g.gameVoice == QLatin1String("MIXED"))
+        return {g.gamePronunciation + QStringLiteral("_MALE"), g.gamePronunciation + QStringLiteral("_FEMALE")};
+    return {g.gamePronunciation + u'_' + g.gameVoice};
+}
+
+void SettingsController::SetOfflineError(bool error)
+{
+    if (error == m_offlineError)
+        return;
+    m_offlineError = error;
+    emit isOfflineErrorChanged();
+}
+
+void SettingsController::SetSyncRunning(bool running)
+{
+    if (running == m_syncRunning)
+        return;
+    m_syncRunning = running;
+    emit isSyncRunningChanged();
+}
+
+void SettingsController::DownloadVoice(bool fullMedia)
+{
+    m_tasks.Start([this, fullMedia] { return DownloadVoiceIE(fullMedia); });
+}
+
+QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
+{
+    SetSyncRunning(true);
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ShowPopup();
+    const QStringList folders = AudioFolders();
+    const std::vector<LessonWord> words = Player::profile.userWords.list;
+    const int n = static_cast<int>(words.size());
+    for (int i = 0; i < n; ++i) {
+        const VocabularyWord* word = Vocabulary::SearchWordById(words[i].i);
+        if (word && word->localFile == 1)
+            continue;
+        const QString id = QString::number(words[i].i);
+        if (fullMedia && !LocalAssets::IsImageFileExists(id)) {
+            co_await DownloadImagesIE(id);
+            if (m_tasks.Stopped())
+                co_return;
+        }
+        for (const QString& folder : folders) {
+            for (const QString& name : {id, id + QStringLiteral("-0"), id + QStringLiteral("-1")}) {
+                if (LocalAssets::IsAudioFileExists(name, folder))
+                    continue;
+                co_await DownloadAudioIE(name, folder);
+                if (m_tasks.Stopped())
+                    co_return;
+            }
+        }
+        if (m_offlineError) {
+            ShowOfflineNotice();
+            SetSyncRunning(false);
+            co_return;
+        }
+        if (popupLoadingWordsController)
+            popupLoadingWordsController->UpdateProgress((100 / n) * i);
+    }
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->UpdateProgress(100);
+    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited)
+        co_return;
+    if (popupLoadingWordsController)
+        popupLoadingWordsController->ClosePopup();
+    const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
+    if (!waited2)
+        co_return;
+    SetSyncRunning(false);
+}
+
+QCoro::Task<> SettingsController::DownloadImagesIE(QString imageFileName)
+{
+    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    if (m_tasks.Stopped())
+        co_return;
+    if (!result.ok || !IsJpeg(result.body)) {
+        ShowOfflineNotice();
+        co_return;
+    }
+    const MediaSaveResult saved = LocalAssets::SaveImage(result.body, imageFileName);
+    if (saved.status == MediaSave::RefusedName)
+        ShowOfflineNotice();
+    else if (!saved)
+        ShowNoSpaceNotice();
+}
+
+QCoro::Task<> SettingsController::DownloadAudioIE(QString audioFileName, QString voiceType)
+{
+    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
+                   + u'/' + audioFileName + QStringLiteral(".ogg"));
+    const HttpResult result = co_await m_tasks.Get(url);
+    if (m_tasks.Stopped())
+        co_return;
+    if (!result.ok || !IsOggVorbis(result.body)) {
+        ShowOfflineNotice();
+        co_return;
+    }
+    const MediaSaveResult saved = LocalAssets::SaveAudio(result.body, audioFileName, voiceType);
+    if (saved.status == MediaSave::RefusedName)
+        ShowOfflineNotice();
+    else if (!saved)
+        ShowNoSpaceNotice();
+}
+
+void SettingsController::RetrySync()
+{
+    Ui::Tap();
+    SetOfflineError(false);
+    DownloadVoice(false);
+}
+
+void SettingsController::ShowOfflineNotice()
+{
+    SetOfflineError(true);
+    if (!offlineNotice)
+        return;
+    QPointer<SettingsController> self(this);
+    offlineNotice->ShowWithRetry([self] {
+        if (self)
+            self->RetrySync();
+    });
+    offlineNotice->BringToFront();
+}
+
+void SettingsController::ShowNoSpaceNotice()
+{
+    m_tasks.StopAll();
+    SetSyncRunning(false);
+    if (!noSpaceNotice)
+        return;
+    QPointer<SettingsController> self(this);
+    noSpaceNotice->ShowWithRetry([self] {
+        if (self) {
+            Ui::Tap();
+            self->DownloadVoice(false);
+        }
+    });
+}

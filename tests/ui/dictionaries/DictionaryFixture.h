@@ -1,0 +1,96 @@
+// The dictionary screens' tests: the start-up fixture (test doubles, memory preference store,
+// temporary media cache, interface texts) with the real vocabulary and catalogue of the build.
+#pragma once
+
+#include "StartupFixture.h"
+
+#include "AppDictionaries.h"
+#include "BuiltInResources.h"
+#include "DictionaryDownload.h"
+#include "Player.h"
+#include "Records.h"
+#include "Vocabulary.h"
+#include "HeartsInterfaces.h"
+
+#include <QtTest>
+
+// The header's heart stop as the dictionary page reaches it.
+class FakeHeader : public QObject, public HeaderHearts {
+    Q_OBJECT
+    Q_INTERFACES(HeaderHearts)
+public:
+    int noHeartSliders = 0;
+    void FillFreeHearts() override {}
+    void UpdateHearts() override {}
+    void CloseHeartSlider() override {}
+    void ClosePremiumSlider() override {}
+    void ShowNoHeartSlider() override { ++noHeartSliders; }
+    void CloseNoHeartSlider() override {}
+    void ShowEarnHeartOptions() override {}
+    void StartEarnHeartExercise() override {}
+    void EnableUnlimitedMode() override {}
+    void DisableUnlimitedMode() override {}
+};
+
+// The ad offer before a study: keeps the continuation until the test answers it.
+class FakeAdOffer : public QObject, public StudyAdOffer {
+    Q_OBJECT
+    Q_INTERFACES(StudyAdOffer)
+public:
+    std::function<void()> continuation;
+    int shown = 0;
+    void Show(std::function<void()> continueWithStudy) override
+    {
+        ++shown;
+        continuation = std::move(continueWithStudy);
+    }
+};
+
+class DictionaryFixture : public StartupFixture {
+    Q_OBJECT
+protected:
+    void InitDictionaries(const QString& native = QStringLiteral("de"))
+    {
+        InitFixture();
+        BuiltInResources::SetRoot(QString::fromLocal8Bit(qgetenv("WORDS_RESOURCES")));
+        Player::profile.native = native;
+        Vocabulary::ResetForTests();
+        AppDictionaries::ResetForTests();
+        DictionarySavingPage::finishPauseMs = 0;
+        UseInterfaceTexts(QStringLiteral("en"));
+    }
+    // A learner dictionary of the profile.
+    static Dictionary& AddDictionary(int id, const QString& name, std::vector<int> wordIds, int subject = -1)
+    {
+        Dictionary d;
+        d.id = id;
+        d.name = name;
+        d.wordIds = std::move(wordIds);
+        d.subjectDictionaryId = subject;
+        Player::profile.userDictionaries.list.push_back(d);
+        return Player::profile.userDictionaries.list.back();
+    }
+    static LessonWord& AddLearnerWord(int i, int r = 0, int n = 1, int d = 0)
+    {
+        LessonWord w(i);
+        w.r = r;
+        w.n = n;
+        w.d = d;
+        Player::profile.userWords.list.push_back(w);
+        return Player::profile.userWords.list.back();
+    }
+    static const Dictionary* StoredDictionary(int id)
+    {
+        for (const Dictionary& d : Player::profile.userDictionaries.list)
+            if (d.id == id)
+                return &d;
+        return nullptr;
+    }
+    static bool IsLearnerWord(int i)
+    {
+        for (const LessonWord& w : Player::profile.userWords.list)
+            if (w.i == i)
+                return true;
+        return false;
+    }
+};
