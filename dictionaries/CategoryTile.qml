@@ -48,7 +48,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         textFormat: Text.PlainText
         font.pixelSize: 32
-        color: Theme.colors.dicTileTotal
+        color: Theme.dicTileTotal
         text: tile.modelData.dictionariesAmountTitle
     }
     MouseArea {

@@ -67,7 +67,7 @@ Item {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.pixelSize: 36
-        color: Theme.colors.dicRowNative
+        color: Theme.dicRowNative
         text: row.modelData.wordNative
     }
     ThemedImage {
@@ -93,6 +93,6 @@ Item {
         x: 30
         width: parent.width - 60
         height: 3
-        color: Theme.colors.dicDelimiter
+        color: Theme.dicDelimiter
     }
 }

@@ -84,7 +84,7 @@ ScreenPanel {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     font.pixelSize: 36
-                    color: Theme.colors.dicSectionDesc
+                    color: Theme.dicSectionDesc
                     text: (Localization.language, Localization.text("DIC_TAB_DESC"))
                 }
             }

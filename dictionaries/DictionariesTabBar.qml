@@ -19,7 +19,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 4
-        color: Theme.colors.dicSubLine
+        color: Theme.dicSubLine
     }
     Row {
         anchors.fill: parent

@@ -37,7 +37,7 @@ Item {
     ComposerPage {
         id: editPanel
         titleKey: "DIC_EDIT_TITLE"
-        cancelColor: Theme.colors.dicCancelEdit
+        cancelColor: Theme.dicCancelEdit
         saveColor: Theme.link
         page: EditDictionaryController {
             id: editCtl

@@ -93,6 +93,26 @@ class Theme : public QObject {
     Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
     Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
     Q_PROPERTY(QColor chestRewardNote READ ChestRewardNote NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicBuiltInTitle READ DicBuiltInTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancel READ DicCancel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancelEdit READ DicCancelEdit NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicDelimiter READ DicDelimiter NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicEditText READ DicEditText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicLabel READ DicLabel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicName READ DicName NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPageTitle READ DicPageTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPlaceholder READ DicPlaceholder NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowNative READ DicRowNative NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowTotal READ DicRowTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSave READ DicSave NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSectionDesc READ DicSectionDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicStudyText READ DicStudyText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSubLine READ DicSubLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileNumber READ DicTileNumber NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileTotal READ DicTileTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTotalWords READ DicTotalWords NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicUnderline READ DicUnderline NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicValue READ DicValue NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
     // Hub: settings, level page, leaderboard, rate popup.
@@ -178,6 +198,26 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor DicBuiltInTitle() const { return Pick("dicBuiltInTitle"); }
+    QColor DicCancel() const { return Pick("dicCancel"); }
+    QColor DicCancelEdit() const { return Pick("dicCancelEdit"); }
+    QColor DicDelimiter() const { return Pick("dicDelimiter"); }
+    QColor DicEditText() const { return Pick("dicEditText"); }
+    QColor DicLabel() const { return Pick("dicLabel"); }
+    QColor DicName() const { return Pick("dicName"); }
+    QColor DicPageTitle() const { return Pick("dicPageTitle"); }
+    QColor DicPlaceholder() const { return Pick("dicPlaceholder"); }
+    QColor DicRowNative() const { return Pick("dicRowNative"); }
+    QColor DicRowTotal() const { return Pick("dicRowTotal"); }
+    QColor DicSave() const { return Pick("dicSave"); }
+    QColor DicSectionDesc() const { return Pick("dicSectionDesc"); }
+    QColor DicStudyText() const { return Pick("dicStudyText"); }
+    QColor DicSubLine() const { return Pick("dicSubLine"); }
+    QColor DicTileNumber() const { return Pick("dicTileNumber"); }
+    QColor DicTileTotal() const { return Pick("dicTileTotal"); }
+    QColor DicTotalWords() const { return Pick("dicTotalWords"); }
+    QColor DicUnderline() const { return Pick("dicUnderline"); }
+    QColor DicValue() const { return Pick("dicValue"); }
     QColor FooterBackground() const { return Pick("footerBackground"); }
     QColor FooterLine() const { return Pick("footerLine"); }
     QColor FooterDelimiter() const { return Pick("footerDelimiter"); }
