@@ -601,12 +601,12 @@ private slots:
         countdown.lessonController = &s.lesson;
         QSignalSpy slideOut(&countdown, &LessonCountdownController::slideOut);
         countdown.Start(); // the fixture switches the countdown off
-        QCOMPARE(countdown.OpensUnlimitedGiftFirst(), gift);
         QCOMPARE(slideOut.count(), 1);
         QVERIFY(countdown.IsFinished());
         QVERIFY(s.lesson.session().totalQuestions > 0);
-        if (!gift)
-            QVERIFY(s.lesson.QuestionMode());
+        // The gift's start button starts the first question.
+        QCOMPARE(s.gift.IsShown(), gift);
+        QCOMPARE(s.lesson.QuestionMode() != nullptr, !gift);
     }
 
     // With the countdown on, the lesson is prepared while the digits drop and the first question
@@ -809,7 +809,8 @@ private slots:
         LessonCountdownController countdown;
         countdown.lessonController = &s.lesson;
         countdown.Start();
-        QVERIFY(countdown.OpensUnlimitedGiftFirst());
+        QVERIFY(s.gift.IsShown());
+        QVERIFY(!s.lesson.QuestionMode());
         std::vector<int> asked;
         for (const LessonWord& w : Words::exerciseWordList)
             asked.push_back(w.i);
