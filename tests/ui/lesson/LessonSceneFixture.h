@@ -56,12 +56,12 @@ protected:
         return canvas.get();
     }
     // The "Lesson" scene after its first slide-in, and its driver.
-    LessonController* Start(bool night)
+    LessonController* Start(bool night, int slideInMs = 700)
     {
         if (!Load(night, "import QtQuick\nItem { width: 1080; height: 1920\n"
                          "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}"))
             return nullptr;
-        QTest::qWait(700); // the first slide-in
+        QTest::qWait(slideInMs); // the first slide-in
         return canvas->findChild<LessonController*>();
     }
 
