@@ -9,7 +9,7 @@
 #include "PopupRateAppController.h"
 #include "Vocabulary.h"
 #include "Words.h"
-#include "platform/Media.h"
+#include "platform/MediaFetch.h"
 
 #include <QUrl>
 
@@ -236,36 +236,19 @@ QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
 
 QCoro::Task<> SettingsController::DownloadImagesIE(QString imageFileName)
 {
-    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped() || result.stopped)
-        co_return;
-    if (!result.ok || !IsJpeg(result.body)) {
-        ShowOfflineNotice();
-        co_return;
-    }
-    const MediaSaveResult saved = LocalAssets::SaveImage(result.body, imageFileName);
-    if (saved.status == MediaSave::RefusedName)
-        ShowOfflineNotice();
-    else if (!saved)
-        ShowNoSpaceNotice();
+    Report(co_await MediaFetch::Image(m_tasks, imageFileName));
 }
 
 QCoro::Task<> SettingsController::DownloadAudioIE(QString audioFileName, QString voiceType)
 {
-    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
-                   + u'/' + audioFileName + QStringLiteral(".ogg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped() || result.stopped)
-        co_return;
-    if (!result.ok || !IsOggVorbis(result.body)) {
+    Report(co_await MediaFetch::Audio(m_tasks, audioFileName, voiceType));
+}
+
+void SettingsController::Report(MediaFetch::Result result)
+{
+    if (result == MediaFetch::Result::Failed)
         ShowOfflineNotice();
-        co_return;
-    }
-    const MediaSaveResult saved = LocalAssets::SaveAudio(result.body, audioFileName, voiceType);
-    if (saved.status == MediaSave::RefusedName)
-        ShowOfflineNotice();
-    else if (!saved)
+    else if (result == MediaFetch::Result::NoSpace)
         ShowNoSpaceNotice();
 }
 
