@@ -65,33 +65,13 @@ class DictionarySceneTest : public DictionaryFixture {
                 return object;
         return nullptr;
     }
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
+    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
+    static QQuickItem* FindIn(QQuickItem* item, const QString& name) { return FindItem(item, name); }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
     void Shot(const QString& name, bool night)
     {
         QTest::qWait(450); // fades
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
+        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
     }
     static QString Text(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 
