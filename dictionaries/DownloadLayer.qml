@@ -19,14 +19,14 @@ Item {
     }
     NoticePanel {
         id: offline
-        objectName: "offlineNotice"
+        objectName: "downloadOfflineNotice"
         notice: OfflineNoticeController { id: offlineCtl }
         textKey: "NOTICE_OFFLINE"
         onTapped: offlineCtl.RetryInternetConnection()
     }
     NoticePanel {
         id: noSpace
-        objectName: "noSpaceNotice"
+        objectName: "downloadNoSpaceNotice"
         notice: NoSpaceNoticeController { id: noSpaceCtl }
         textKey: "NOTICE_NO_SPACE"
         onTapped: noSpaceCtl.RetryAction()
