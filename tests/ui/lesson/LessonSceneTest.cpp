@@ -72,6 +72,8 @@ class LessonSceneTest : public LessonFixture {
     }
     static bool Shown(const QQuickItem* item)
     {
+        if (!item)
+            return false; // a missing item is not shown
         for (; item; item = item->parentItem())
             if (!item->isVisible() || item->opacity() == 0)
                 return false;
@@ -294,7 +296,7 @@ private slots:
                 : card->ClosePopup(qobject_cast<CardPopupController*>(
                       popup->property("popup").value<QObject*>()));
             QTest::qWait(450);
-            QVERIFY(!Shown(popup));
+            QVERIFY(!Shown(Find(QLatin1String(p.name)))); // closed popups are not even built
         }
         QVERIFY(Shown(Find(QStringLiteral("popupOtherReport"))));
         card->SetReportOtherText(QStringLiteral("The picture shows a cat"));
