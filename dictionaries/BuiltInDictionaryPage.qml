@@ -95,8 +95,8 @@ ScreenPanel {
             Text {
                 id: btnDownloadTxt
                 objectName: "btnDownloadTxt"
-                x: 110
-                width: parent.width - 130
+                x: 130
+                width: parent.width - 150
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 font.pixelSize: 40

@@ -41,7 +41,7 @@ Item {
             objectName: "thumb"
             anchors.fill: parent
             anchors.margins: 6
-            image: row.modelData.thumb
+            row: row.modelData
             visible: !builtIn.visible && row.modelData.hasThumb
         }
     }

@@ -24,6 +24,7 @@ Item {
 
     DictionaryPagePanel {
         id: dictionaryPanel
+        objectName: "dictionaryPage"
         page: DictionaryController {
             id: dictionaryCtl
             profileHeaderController: root.profileHeaderController
@@ -36,6 +37,7 @@ Item {
     }
     ComposerPage {
         id: editPanel
+        objectName: "editDictionaryPage"
         titleKey: "DIC_EDIT_TITLE"
         cancelColor: Theme.dicCancelEdit
         saveColor: Theme.link
@@ -47,6 +49,7 @@ Item {
     }
     ComposerPage {
         id: createPanel
+        objectName: "createDictionaryPage"
         titleKey: "DIC_CREATE_TITLE"
         page: CreateDictionaryController {
             id: createCtl
@@ -56,6 +59,7 @@ Item {
     }
     WordSearchPanel {
         id: searchPanel
+        objectName: "addWordPage"
         page: AddWordPageController {
             id: searchCtl
             createDictionaryController: createCtl

@@ -35,7 +35,7 @@ ScreenPanel {
             color: Theme.dicSubLine
         }
         PageHeader {
-            title: (Localization.language, Localization.text("DIC_SEARCH_TITLE"))
+            title: (Localization.language, Localization.text("DIC_ADD_WORDS"))
             titleColor: Theme.dicName
             subBg.color: "transparent"
             onBack: root.page.GoBack()

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -77,18 +76,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor rewardTitle READ RewardTitle NOTIFY nightChanged)        // reward panels' first lines
     Q_PROPERTY(QColor exerciseHeartCount READ ExerciseHeartCount NOTIFY nightChanged) // earn-a-heart panel's count
     Q_PROPERTY(QColor exerciseButtonText READ ExerciseButtonText NOTIFY nightChanged) // earn-a-heart panel's button
-    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)    // in-lesson heart panels
-    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
     Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)  // unlimited switch, top line
     Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)            // refill price
-    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)            // ad button, second line
     Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)  // crystals held, gift heart
     Q_PROPERTY(QColor unlimitedText READ UnlimitedText NOTIFY nightChanged)    // gift overlay's unlimited line
     // Hearts, crystals and the shop.
-    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // header sliders
-    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
-    Q_PROPERTY(QColor heartMessage READ HeartMessage NOTIFY nightChanged)       // heart counts, reward lines
-    Q_PROPERTY(QColor buttonSubText READ ButtonSubText NOTIFY nightChanged)     // second lines on tiles
     Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
     Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
     Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
@@ -132,7 +124,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
     Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
     // Progress screen, its charts and the progress test.
-    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
     Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
     Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
     Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
@@ -141,8 +132,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
     Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
-    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
-    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
     // Word card and mistakes screens.
     Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
     Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
@@ -244,17 +233,10 @@ public:
     QColor RewardTitle() const { return Pick("rewardTitle"); }
     QColor ExerciseHeartCount() const { return Pick("exerciseHeartCount"); }
     QColor ExerciseButtonText() const { return Pick("exerciseButtonText"); }
-    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
-    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
     QColor PremiumTopText() const { return Pick("premiumTopText"); }
     QColor PriceText() const { return Pick("priceText"); }
-    QColor AdSubText() const { return Pick("adSubText"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
     QColor UnlimitedText() const { return Pick("unlimitedText"); }
-    QColor SliderBackground() const { return Pick("sliderBackground"); }
-    QColor SliderOutline() const { return Pick("sliderOutline"); }
-    QColor HeartMessage() const { return Pick("heartMessage"); }
-    QColor ButtonSubText() const { return Pick("buttonSubText"); }
     QColor ShopAction() const { return Pick("shopAction"); }
     QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
     QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }
@@ -276,7 +258,6 @@ public:
     QColor RateTitle() const { return Pick("rateTitle"); }
     QColor SorryText() const { return Pick("sorryText"); }
     QColor RateInput() const { return Pick("rateInput"); }
-    QColor ProgressDesc() const { return Pick("progressDesc"); }
     QColor StreakText() const { return Pick("streakText"); }
     QColor ResultNumber() const { return Pick("resultNumber"); }
     QColor MeterAmount() const { return Pick("meterAmount"); }
@@ -285,7 +266,6 @@ public:
     QColor DayName() const { return Pick("dayName"); }
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
-    QVariantMap Colors() const;
     QColor MistakeType() const { return Pick("mistakeType"); }
     QColor MistakeAmount() const { return Pick("mistakeAmount"); }
     QColor MistakeTotal() const { return Pick("mistakeTotal"); }

@@ -1,6 +1,6 @@
 // The "Lesson" scene drawn offscreen: each question mode, its answer card, the new-word card and
 // the lesson-over card, by day and at night; screenshots in the build folder.
-#include "LessonFixture.h"
+#include "LessonSceneFixture.h"
 
 #include "FakeLessonCountdownController.h"
 #include "LessonController.h"
@@ -29,83 +29,12 @@ Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(lessonPlugin)
 Q_IMPORT_QML_PLUGIN(appPlugin)
 
-class LessonSceneTest : public LessonFixture {
+class LessonSceneTest : public LessonSceneFixture {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> canvas;
-
-    static void DayAndNight()
-    {
-        QTest::addColumn<bool>("night");
-        QTest::newRow("day") << false;
-        QTest::newRow("night") << true;
-    }
-
-    LessonController* Start(bool night, int slideInMs = 700)
-    {
-        canvas.reset();
-        NightMode::SetSourceForTests([night] { return night; });
-        QQuickItem* item = MakeCanvas(*engine, *window,
-                                      "import QtQuick\nItem { width: 1080; height: 1920\n"
-                                      "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}",
-                                      QUrl(QStringLiteral("qrc:/lessontest/canvas.qml")));
-        if (!item)
-            return nullptr;
-        canvas.reset(item);
-        QTest::qWait(slideInMs); // the first slide-in
-        return item->findChild<LessonController*>();
-    }
-
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false; // a missing item is not shown
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
-    void Shot(const QString& name, bool night)
-    {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
-    }
-
 private slots:
-    void init()
-    {
-        InitLesson();
-        CachePictures();
-        UseInterfaceTexts(QStringLiteral("en"));
-        RegisterPlatformQml(nullptr);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(540, 960);
-        window->setColor(Qt::black);
-        window->show();
-    }
-    void cleanup()
-    {
-        canvas.reset();
-        window.reset();
-        engine.reset();
-        CleanupLesson();
-    }
+    void init() { InitScene(QStringLiteral(SCREENSHOT_DIR)); }
+    void cleanup() { CleanupScene(); }
 
     // Each question mode on screen, then its answer card after the answer's pause.
     void questionModesAndTheirCards_data()
