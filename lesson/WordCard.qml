@@ -155,6 +155,8 @@ ScreenPanel {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 420; height: 300
                     sourceSize: Qt.size(420, 300)
+                    // Decoded off the interface thread: the card opens only after the answer.
+                    asynchronous: true
                     fillMode: Image.PreserveAspectFit
                     source: wrap.card ? wrap.card.wordPic : ""
                 }

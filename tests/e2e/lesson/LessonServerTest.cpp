@@ -1,6 +1,7 @@
 // The lesson's requests against the real word server on loopback: a finished lesson's profile
 // upload and the word card's content reports arrive as the learner's data, byte for byte.
 #include "LessonFixture.h"
+#include "LessonScene.h"
 
 #include "LessonController.h"
 #include "LessonOverController.h"
@@ -30,21 +31,7 @@ class LessonServerTest : public LessonFixture {
     std::unique_ptr<ServerProcess> server;
     std::unique_ptr<QtHttpClient> client;
 
-    struct Scene {
-        LessonController lesson;
-        ProgressBarController bar;
-        LessonOverController over;
-        OfflineNoticeController offline;
-        ReportNoticeController sent;
-        Scene()
-        {
-            lesson.progressBarController = &bar;
-            lesson.lessonOverController = &over;
-            lesson.offlineNotice = &offline;
-            lesson.reportNotice = &sent;
-            bar.lessonController = &lesson;
-        }
-    };
+    using Scene = LessonScene;
 
     // The learner registered on the server with the profile the app holds; its id.
     int Register()

@@ -1,6 +1,7 @@
 // Whole lessons through the lesson's controllers, as the "Lesson" scene drives them: each
 // question answered right, wrong or skipped, its card opened and left, up to the lesson-over card.
 #include "LessonFixture.h"
+#include "LessonScene.h"
 
 #include "FakeLessonCountdownController.h"
 #include "FreeRefillSliderController.h"
@@ -43,32 +44,7 @@ int WrongSlot(const LessonQuestion& q)
 class LessonControllersTest : public LessonFixture {
     Q_OBJECT
 
-    struct Scene {
-        LessonController lesson;
-        ProgressBarController bar;
-        LessonOverController over;
-        HeartAdvContoller heartAdv;
-        FreeRefillSliderController freeRefill;
-        HeartFinishSliderController heartFinish;
-        PopupLeaveWithoutSaveController leave;
-        UnlimitedHeartsController gift;
-        HeartExerciseController heartExercise;
-        Scene()
-        {
-            lesson.progressBarController = &bar;
-            lesson.lessonOverController = &over;
-            lesson.unlimitedMode = &gift;
-            lesson.heartExerciseReward = &heartExercise;
-            bar.lessonController = &lesson;
-            bar.heartAdvController = &heartAdv;
-            bar.heartFinishSliderController = &heartFinish;
-            bar.freeRefillSliderController = &freeRefill;
-            bar.popupLeaveWithoutSave = &leave;
-            freeRefill.progressBarController = &bar;
-            heartFinish.progressBarController = &bar;
-            gift.lessonController = &lesson;
-        }
-    };
+    using Scene = LessonScene;
 
     ScriptedAds ads;
 

@@ -50,19 +50,19 @@ protected:
         Words::FillQuestionModeRandomer();
     }
 
-    // A picture of its own in the media cache for each of words 0..9: a disc of its colour.
-    static void CachePictures()
+    // A picture of its own in the media cache for each of words 0..count-1: a disc of its colour.
+    static void CachePictures(int count = 10)
     {
         const QColor colours[] = {"#F4A261", "#2A9D8F", "#E76F51", "#457B9D", "#8AB17D",
                                   "#E9C46A", "#9B5DE5", "#F15BB5", "#00BBF9", "#A8DADC"};
-        for (int id = 0; id < 10; ++id) {
+        for (int id = 0; id < count; ++id) {
             QImage picture(600, 450, QImage::Format_RGB32);
             picture.fill(QColor("#FFF8EC"));
             QPainter p(&picture);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(colours[id]);
-            p.drawEllipse(QPoint(300, 225), 150 - 8 * id, 150 - 8 * id);
+            p.setBrush(colours[id % 10]);
+            p.drawEllipse(QPoint(300, 225), 150 - 8 * (id % 10), 150 - 8 * (id % 10));
             p.end();
             const QString path = LocalAssets::GetImageFilePath(QString::number(id));
             QDir().mkpath(QFileInfo(path).path());
@@ -85,17 +85,17 @@ protected:
         CleanupFixture();
     }
 
-    // The learner owns words 0..9 (rating rated, not new unless newIds holds them) and the
+    // The learner owns words 0..owned-1 (rating rated, not new unless newIds holds them) and the
     // dictionary 7 of dictionaryWords; the study job is that dictionary, in five-heart mode.
     void GiveLearner(const std::vector<int>& dictionaryWords, int rated, const QString& job,
-                     const std::vector<int>& newIds = {})
+                     const std::vector<int>& newIds = {}, int owned = 10)
     {
         // No built-in theme: every owned word may be a distractor of every other.
         for (AppDictionary& d : AppDictionaries::list())
             d.wordIds.clear();
         Vocabulary::ResetForTests();
         Player::profile.userWords.list.clear();
-        for (int id = 0; id < 10; ++id) {
+        for (int id = 0; id < owned; ++id) {
             LessonWord w(id);
             w.r = rated;
             w.n = std::count(newIds.begin(), newIds.end(), id) ? 1 : 0;

@@ -225,7 +225,7 @@ private slots:
                 : card->ClosePopup(qobject_cast<CardPopupController*>(
                       popup->property("popup").value<QObject*>()));
             QTest::qWait(450);
-            QVERIFY(!Shown(popup));
+            QVERIFY(!Shown(Find(QLatin1String(p.name)))); // closed popups are not even built
         }
         QVERIFY(Shown(Find(QStringLiteral("popupOtherReport"))));
         card->SetReportOtherText(QStringLiteral("The picture shows a cat"));

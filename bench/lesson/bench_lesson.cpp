@@ -1,0 +1,236 @@
+// The "Lesson" scene offscreen with the software renderer:
+//   frames  one 20-word lesson answered right to its end; the longest frame interval from each
+//           answer until its card has opened, and from each card's next until the next question
+//           stands, against the 16 ms budget;
+//   memory  30 short lessons in a row, each in a freshly loaded scene; resident size after the
+//           5th and the 30th.
+#include "LessonFixture.h"
+
+#include "LessonController.h"
+#include "LessonOverController.h"
+#include "LessonQuestion.h"
+#include "NewWordModeController.h"
+#include "QuestionModeController.h"
+#include "platform/NightMode.h"
+#include "platform/QmlRegistration.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(uiPlugin)
+Q_IMPORT_QML_PLUGIN(startupPlugin)
+Q_IMPORT_QML_PLUGIN(lessonPlugin)
+Q_IMPORT_QML_PLUGIN(appPlugin)
+
+namespace {
+
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The frame intervals that fall into one stretch of time, from its start.
+struct Stretch {
+    qint64 from = 0, to = 0;
+};
+
+} // namespace
+
+class LessonBench : public LessonFixture {
+    Q_OBJECT
+
+public:
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> canvas;
+    QElapsedTimer clock;
+    QList<qint64> frames; // frame ends, ms since clock start
+    QList<double> work;   // each frame's own time (synchronising to swapped), ms
+    qint64 syncStart = 0;
+
+    void Teardown()
+    {
+        canvas.reset();
+        window.reset();
+        engine.reset();
+        CleanupLesson();
+    }
+
+    void Setup()
+    {
+        InitLesson();
+        UseInterfaceTexts(QStringLiteral("en"));
+        RegisterPlatformQml(nullptr);
+        engine = std::make_unique<QQmlEngine>();
+        window = std::make_unique<QQuickWindow>();
+        window->resize(540, 960);
+        window->show();
+        clock.start();
+        connect(window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { syncStart = clock.nsecsElapsed(); },
+                Qt::DirectConnection);
+        connect(window.get(), &QQuickWindow::frameSwapped, this, [this] {
+            frames << clock.elapsed();
+            work << (clock.nsecsElapsed() - syncStart) / 1e6;
+        }, Qt::DirectConnection);
+    }
+
+    LessonController* Load()
+    {
+        canvas.reset();
+        QQuickItem* item = MakeCanvas(*engine, *window,
+                                      "import QtQuick\nItem { width: 1080; height: 1920\n"
+                                      "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}",
+                                      QUrl(QStringLiteral("qrc:/lessonbench/canvas.qml")));
+        if (!item)
+            return nullptr;
+        canvas.reset(item);
+        return item->findChild<LessonController*>();
+    }
+
+    static void AnswerRight(QuestionModeController* q)
+    {
+        const LessonQuestion& lq = q->question();
+        if (lq.IsChoice())
+            q->ChooseAnswer(lq.rightPosition);
+        else
+            q->SetAsCorrectAnswer();
+    }
+
+    // In one stretch: the longest interval between frames (from the stretch's start), the
+    // frames whose own work took over 16 ms, and the longest such work.
+    struct Figures {
+        qint64 longestGap = 0;
+        int overBudget = 0;
+        double longestWork = 0;
+        int gapsOverTwoFrames = 0; // intervals over 33 ms: a frame missed
+    };
+    void Measure(const Stretch& s, Figures& f) const
+    {
+        qint64 last = s.from;
+        for (int k = 0; k < frames.size(); ++k) {
+            const qint64 t = frames[k];
+            if (t <= s.from || t > s.to)
+                continue;
+            const qint64 gap = t - last;
+            f.longestGap = std::max(f.longestGap, gap);
+            if (gap > 33)
+                ++f.gapsOverTwoFrames;
+            f.longestWork = std::max(f.longestWork, work[k]);
+            if (work[k] > 16)
+                ++f.overBudget;
+            last = t;
+        }
+    }
+
+    int Frames()
+    {
+        GiveLearner(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 9,
+                    JobNames::RepeatUserDictionary, {}, 20);
+        CachePictures(20);
+        Player::profile.gameSettings.exercise_size = 20;
+        Player::profile.gameSettings.isUnlimitedMode = true;
+        Player::SaveProfileDataOnLocal();
+        LessonController* lesson = Load();
+        if (!lesson)
+            return 1;
+        QTest::qWait(700);
+        QList<Stretch> toCard, toQuestion;
+        int asked = 0;
+        while (!lesson->lessonOverController->IsShown() && asked < 200) {
+            QuestionModeController* q = lesson->QuestionMode();
+            if (!q)
+                break;
+            if (q->Mode() != 0) {
+                const qint64 t = clock.elapsed();
+                AnswerRight(q);
+                QTest::qWait(1700); // the pause, the card's slide and fade
+                toCard << Stretch{t, clock.elapsed()};
+            }
+            const qint64 t = clock.elapsed();
+            q->Card()->NextQuestion();
+            QTest::qWait(700); // the slide-in
+            toQuestion << Stretch{t, clock.elapsed()};
+            ++asked;
+        }
+        Figures card, question;
+        for (const Stretch& s : toCard)
+            Measure(s, card);
+        for (const Stretch& s : toQuestion)
+            Measure(s, question);
+        std::printf("lesson frames: %d questions, %lld frames\n", asked, static_cast<long long>(frames.size()));
+        for (const auto& [name, f] : {std::pair{"answer -> card", card}, std::pair{"card next -> question", question}})
+            std::printf("  %-22s longest frame work %.1f ms, frames over 16 ms: %d; longest interval %lld ms, "
+                        "intervals over 33 ms: %d\n",
+                        name, f.longestWork, f.overBudget, static_cast<long long>(f.longestGap), f.gapsOverTwoFrames);
+        const bool met = card.overBudget + question.overBudget + card.gapsOverTwoFrames + question.gapsOverTwoFrames == 0;
+        std::printf("  16 ms goal: %s\n", met ? "met" : "NOT met");
+        // Only a lesson that did not reach its end is a failure of the benchmark itself.
+        return lesson->lessonOverController->IsShown() ? 0 : 2;
+    }
+
+    int Memory()
+    {
+        long after5 = 0, after30 = 0;
+        for (int n = 1; n <= 30; ++n) {
+            GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+            CachePictures(2);
+            LessonController* lesson = Load();
+            if (!lesson)
+                return 1;
+            QTest::qWait(600);
+            for (int asked = 0; !lesson->lessonOverController->IsShown() && asked < 20; ++asked) {
+                QuestionModeController* q = lesson->QuestionMode();
+                if (!q)
+                    break;
+                q->AnimationInFinished();
+                if (q->Mode() != 0) {
+                    AnswerRight(q);
+                    q->ShowAnswer();
+                }
+                q->Card()->NextQuestion();
+                QTest::qWait(60);
+            }
+            QTest::qWait(300);
+            canvas.reset();
+            QTest::qWait(100);
+            engine->collectGarbage();
+            engine->trimComponentCache();
+            if (n == 5)
+                after5 = ResidentKiB();
+            if (n == 30)
+                after30 = ResidentKiB();
+        }
+        const double growth = after5 > 0 ? 100.0 * double(after30 - after5) / double(after5) : 0;
+        std::printf("lesson memory: resident after lesson 5: %ld KiB, after lesson 30: %ld KiB (%+.1f%%, %s)\n",
+                    after5, after30, growth, growth <= 5.0 ? "within the 5% goal" : "OVER the 5% goal");
+        return 0;
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("frames");
+    LessonBench bench;
+    bench.Setup();
+    const int result = mode == QLatin1String("memory") ? bench.Memory() : bench.Frames();
+    bench.Teardown();
+    return result;
+}
+
+#include "bench_lesson.moc"
