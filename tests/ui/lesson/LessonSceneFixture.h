@@ -55,6 +55,14 @@ protected:
         canvas.reset(MakeCanvas(*engine, *window, qml, QUrl(QStringLiteral("qrc:/lessontest/canvas.qml"))));
         return canvas.get();
     }
+    // Rows of a test drawn by day and at night.
+    static void DayAndNight()
+    {
+        QTest::addColumn<bool>("night");
+        QTest::newRow("day") << false;
+        QTest::newRow("night") << true;
+    }
+
     // The "Lesson" scene after its first slide-in, and its driver.
     LessonController* Start(bool night, int slideInMs = 700)
     {
