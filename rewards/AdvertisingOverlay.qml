@@ -11,6 +11,7 @@ ScreenPanel {
     objectName: "advertisingOverlay"
     property AdvertisingController advertising: AdvertisingController {
         adWatchOfferController: offer
+        crystalInChestController: chestResult.result
     }
     property AdWatchOfferController offer: AdWatchOfferController {}
     controller: advertising
@@ -98,5 +99,11 @@ ScreenPanel {
             text: (Localization.language, Localization.text("REWARD_NO_THANKS"))
             onClicked: root.offer.btnNoThanks()
         }
+    }
+
+    // The shop chest's reward, over anything else the overlay holds.
+    CrystalsInChestPanel {
+        id: chestResult
+        advertisingController: root.advertising
     }
 }

@@ -15,6 +15,7 @@ ScreenPanel {
     controller: result
     anchors.fill: parent
 
+    Rectangle { objectName: "membrane"; anchors.fill: parent; color: Theme.membrane }
     MouseArea { anchors.fill: parent } // nothing below takes taps
 
     Rectangle {

@@ -10,7 +10,8 @@ ScreenPanel {
     id: root
     objectName: "heartSlider"
     property QtObject profileHeaderController
-    property HeartAdvContoller heartAdvController
+    // The hub's ad heart panel (a HeartAdvContoller), as the header holds it.
+    property QtObject heartAdvController
     property HeartSliderController slider: HeartSliderController {
         profileHeaderController: root.profileHeaderController
         heartAdvContoller: root.heartAdvController

@@ -60,9 +60,10 @@ void HeartSliderController::WatchAd()
         UpdateButtons();
         return;
     }
-    if (!heartAdvContoller)
+    auto* heartAdv = qobject_cast<HeartAdvContoller*>(heartAdvContoller.data());
+    if (!heartAdv)
         return;
-    heartAdvContoller->PlayHeartAd([slider = QPointer<HeartSliderController>(this)] {
+    heartAdv->PlayHeartAd([slider = QPointer<HeartSliderController>(this)] {
         if (slider)
             slider->CloseReward();
     });

@@ -2,8 +2,6 @@
 
 #include "HeaderSliderController.h"
 
-class HeartAdvContoller;
-Q_MOC_INCLUDE("HeartAdvContoller.h")
 
 // The five-heart slider (HeartSlider.qml): the balance, the heart count or the full-hearts
 // message, when the next heart comes, and four ways to hearts: a practice lesson for one heart,
@@ -11,8 +9,8 @@ Q_MOC_INCLUDE("HeartAdvContoller.h")
 class HeartSliderController : public HeaderSliderController {
     Q_OBJECT
     QML_ELEMENT
-    // The hub's ad heart panel, through which the ad button starts its video.
-    Q_PROPERTY(HeartAdvContoller* heartAdvContoller MEMBER heartAdvContoller NOTIFY heartAdvContollerChanged)
+    // The hub's ad heart panel (a HeartAdvContoller), through which the ad button starts its video.
+    Q_PROPERTY(QObject* heartAdvContoller MEMBER heartAdvContoller NOTIFY heartAdvContollerChanged)
     Q_PROPERTY(int hearts READ Hearts NOTIFY sliderChanged)          // heartMsg2's "heartamount"
     Q_PROPERTY(bool fullHearts READ FullHearts NOTIFY sliderChanged) // heartMsg, else heartMsg2
     // hint2Txt's "nexthour": the key of the hours to the next heart ("IN_1_HOUR" ...).
@@ -24,7 +22,7 @@ class HeartSliderController : public HeaderSliderController {
 public:
     using HeaderSliderController::HeaderSliderController;
 
-    QPointer<HeartAdvContoller> heartAdvContoller;
+    QPointer<QObject> heartAdvContoller;
 
     int Hearts() const { return m_hearts; }
     bool FullHearts() const { return m_fullHearts; }

@@ -15,7 +15,7 @@ Item {
         objectName: "outline"
         anchors.fill: parent
         radius: 56
-        color: Theme.heartSliderOutline
+        color: Theme.sliderOutline
     }
     Rectangle {
         id: bg
@@ -24,7 +24,7 @@ Item {
         anchors.margins: 5
         anchors.bottomMargin: 12
         radius: 52
-        color: Theme.heartSliderBg
+        color: Theme.sliderBackground
         MouseArea { anchors.fill: parent }
 
         Row {

@@ -81,6 +81,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)  // crystals held, gift heart
     Q_PROPERTY(QColor unlimitedText READ UnlimitedText NOTIFY nightChanged)    // gift overlay's unlimited line
     // Hearts, crystals and the shop.
+    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // the heart sliders and panels
+    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)             // second lines on heart tiles
     Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
     Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
     Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
@@ -247,6 +250,9 @@ public:
     QColor PriceText() const { return Pick("priceText"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
     QColor UnlimitedText() const { return Pick("unlimitedText"); }
+    QColor SliderBackground() const { return Pick("sliderBackground"); }
+    QColor SliderOutline() const { return Pick("sliderOutline"); }
+    QColor AdSubText() const { return Pick("adSubText"); }
     QColor ShopAction() const { return Pick("shopAction"); }
     QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
     QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }

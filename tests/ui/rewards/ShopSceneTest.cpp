@@ -69,7 +69,6 @@ Item {
             id: overlayCtl
             crystalInChestController: chestResult.result
         }
-        Rectangle { anchors.fill: parent; color: Theme.membrane }
         CrystalsInChestPanel { id: chestResult; advertisingController: overlayCtl }
     }
 }
