@@ -318,8 +318,11 @@ private:
     {
         for (int asked = 0; !Shown(Find(QStringLiteral("lessonOver"))); ++asked) {
             QVERIFY2(asked < 100, "the lesson does not end");
-            QQuickItem* slot = Find(QStringLiteral("questionMode"));
-            QTRY_VERIFY_WITH_TIMEOUT(slot->x() == 0, kWaitMs);
+            // The question slid in (after the lesson's countdown, when there is one).
+            QQuickItem* slot = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((slot = Find(QStringLiteral("questionMode"))) && slot->x() == 0
+                                         && slot->property("item").value<QQuickItem*>(),
+                                     kWaitMs);
             auto* screen = slot->property("item").value<QQuickItem*>();
             QVERIFY(screen);
             auto* question = qobject_cast<QuestionModeController*>(screen->property("question").value<QObject*>());

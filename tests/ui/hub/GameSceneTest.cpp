@@ -268,6 +268,22 @@ private slots:
             QTRY_VERIFY(Shown(Find("exercisesScene")));
         }
     }
+
+    // The learner's own name is shown as it is written, never read as markup.
+    void learnerNameIsPlainText()
+    {
+        const QString name = QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\">Ann<b>!</b>");
+        Player::profile.name = name;
+        Player::SaveProfileDataOnLocal();
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("settingsSceneBtn");
+        QTRY_VERIFY(Shown(Find("settingsScene")));
+        QQuickItem* shown = FindIn(Find("settingsScene"), "userName");
+        QVERIFY(shown);
+        QCOMPARE(shown->property("text").toString(), name);
+        QCOMPARE(shown->property("textFormat").toInt(), int(Qt::PlainText));
+    }
 };
 
 QTEST_MAIN(GameSceneTest)
