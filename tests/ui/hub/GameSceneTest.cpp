@@ -269,6 +269,26 @@ private slots:
         }
     }
 
+    // The study button with 3 hearts and the draw for the offer: the ad overlay first; its no
+    // thanks starts the lesson behind the countdown backdrop.
+    void studyThroughTheAdOffer()
+    {
+        DrawAlways(80);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Tap(FindIn(Find("homeScene"), "studySceneBtn"));
+        QTRY_VERIFY(Shown(Find("adWatchOffer")));
+        QVERIFY(Shown(Find("advertisingOverlay")));
+        QVERIFY(scenes.loaded.isEmpty());
+        QTest::qWait(400);
+        Shot("ad-offer", false);
+        Tap(Find("btnNoThanks"));
+        QTRY_COMPARE(scenes.loaded, QStringList{"Lesson"});
+        QVERIFY(!Shown(Find("homeScene")));
+        QCOMPARE(StudyJob::name, JobNames::DailyExercise);
+        QCOMPARE(StudyJob::id, 3); // the first unfinished one but the locked interval test (1)
+    }
+
     // The learner's own name is shown as it is written, never read as markup.
     void learnerNameIsPlainText()
     {
