@@ -12,7 +12,6 @@
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"
 
-#include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -82,40 +81,11 @@ class GameSceneTest : public GameFixture {
     }
 
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
+    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
     // An item of the profile header.
-    QQuickItem* InHeader(const QString& name) const { return FindIn(Find("profileHeader"), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
-    // The items of that objectName under `item`, in tree order.
-    static QList<QQuickItem*> FindAll(QQuickItem* item, const QString& name)
-    {
-        QList<QQuickItem*> out;
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                out << child;
-            out << FindAll(child, name);
-        }
-        return out;
-    }
+    QQuickItem* InHeader(const QString& name) const { return FindItem(Find("profileHeader"), name); }
+    static QQuickItem* FindIn(QQuickItem* item, const QString& name) { return FindItem(item, name); }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
     void Tap(QQuickItem* item)
     {
         QVERIFY2(item, "nothing to tap");
@@ -123,12 +93,7 @@ class GameSceneTest : public GameFixture {
         QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QTest::qWait(30);
     }
-    void Shot(const QString& name, bool night)
-    {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
-    }
+    void Shot(const QString& name, bool night) { QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night)); }
 
 private slots:
     void init()
