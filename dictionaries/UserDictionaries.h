@@ -26,7 +26,7 @@ public:
     int dictionaryId = 0;
     DictionaryController* dictionaryPage = nullptr;
     QString dictionaryIdText;
-    // The learner's record (its position in the profile's list when drawn).
+    // The word ids of the learner's record as they were when the tile was drawn.
     std::vector<int> wordIds;
 
     Q_INVOKABLE void OpenDictionary();

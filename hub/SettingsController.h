@@ -3,6 +3,7 @@
 #include "NoticeController.h"
 #include "PopupController.h"
 #include "ScreenController.h"
+#include "platform/MediaFetch.h"
 #include "platform/TaskScope.h"
 
 #include <QPointer>
@@ -110,6 +111,8 @@ private:
     QCoro::Task<> DownloadVoiceIE(bool fullMedia);
     QCoro::Task<> DownloadImagesIE(QString imageFileName);
     QCoro::Task<> DownloadAudioIE(QString audioFileName, QString voiceType);
+    // A single download's failure notice.
+    void Report(MediaFetch::Result result);
     void SetOfflineError(bool error);
     void SetSyncRunning(bool running);
     void RetrySync();
@@ -118,5 +121,6 @@ private:
     QString m_userName, m_gameVoice, m_gamePronunciation, m_language, m_flag, m_inputField;
     bool m_offlineError = false;
     bool m_syncRunning = false;
+    int m_runs = 0;
     TaskScope m_tasks;
 };

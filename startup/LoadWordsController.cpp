@@ -8,7 +8,6 @@
 #include "StatsWindows.h"
 #include "Vocabulary.h"
 #include "Words.h"
-#include "platform/Media.h"
 
 #include <QUrl>
 
@@ -232,37 +231,19 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
 
 QCoro::Task<> LoadWordsController::DownloadImagesIE(QString imageFileName)
 {
-    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
-        co_return;
-    // A body that is not a picture counts as a failed request.
-    if (!result.ok || !IsJpeg(result.body)) {
-        ShowOfflineNotice();
-        co_return;
-    }
-    const MediaSaveResult saved = LocalAssets::SaveImage(result.body, imageFileName);
-    if (saved.status == MediaSave::RefusedName)
-        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
-    else if (!saved)
-        ShowNoSpaceNotice();
+    ReportDownload(co_await MediaFetch::Image(m_tasks, imageFileName));
 }
 
 QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QString voiceType)
 {
-    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
-                   + u'/' + audioFileName + QStringLiteral(".ogg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
-        co_return;
-    if (!result.ok || !IsOggVorbis(result.body)) {
+    ReportDownload(co_await MediaFetch::Audio(m_tasks, audioFileName, voiceType));
+}
+
+void LoadWordsController::ReportDownload(MediaFetch::Result result)
+{
+    if (result == MediaFetch::Result::Failed)
         ShowOfflineNotice();
-        co_return;
-    }
-    const MediaSaveResult saved = LocalAssets::SaveAudio(result.body, audioFileName, voiceType);
-    if (saved.status == MediaSave::RefusedName)
-        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
-    else if (!saved)
+    else if (result == MediaFetch::Result::NoSpace)
         ShowNoSpaceNotice();
 }
 

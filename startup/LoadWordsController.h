@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenController.h"
+#include "platform/MediaFetch.h"
 #include "platform/TaskScope.h"
 
 #include <QStringList>
@@ -71,6 +72,7 @@ private:
     QCoro::Task<> DownloadWordsIE();
     QCoro::Task<> DownloadImagesIE(QString imageFileName);
     QCoro::Task<> DownloadAudioIE(QString audioFileName, QString voiceType);
+    void ReportDownload(MediaFetch::Result result);
     void RetryDownload();
 
     bool m_loopRunning = false;

@@ -92,7 +92,9 @@ Item {
         noSpaceNotice: noSpaceCtl
         popupLoadingWordsController: loadingPopupCtl
         cameraController: camera
+        changeLanguagePanel: languages.list
     }
+    ChangeLanguagePanel { id: languages; settingsController: settingsScene.settings }
     ShopPanel {
         id: shopScene
         objectName: "shopScene"

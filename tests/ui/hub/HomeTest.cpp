@@ -146,7 +146,7 @@ private slots:
         QVERIFY(panel->IsShown());
         QCOMPARE(panel->shows, 1);
         QVERIFY(panel->StackOrder() > hub.home.StackOrder());
-        for (const QString& other : {"exercises", "dictionaries", "leaderboard", "progress", "settings", "shop"})
+        for (const char* other : {"exercises", "dictionaries", "leaderboard", "progress", "settings", "shop"})
             QCOMPARE(hub.Panel(other)->IsShown(), other == target);
     }
 

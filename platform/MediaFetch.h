@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/TaskScope.h"
+
+#include <QCoroTask>
+#include <QString>
+
+// One media file of the word server into the media cache: the word's picture
+// (Words.domain + "/pics/<name>.jpg") or one of its sounds
+// (Words.domain + "/<learning language>/audio/<folder>/<name>.ogg"), a GET through the task
+// scope, checked before it is cached.
+namespace MediaFetch {
+enum class Result {
+    Saved,
+    Failed,   // no answer, an error status, a body that is not the medium, or a name the cache refuses
+    NoSpace,  // the cache write failed
+    Stopped,  // the scope stopped the request
+};
+QCoro::Task<Result> Image(TaskScope& tasks, QString imageFileName);
+QCoro::Task<Result> Audio(TaskScope& tasks, QString audioFileName, QString voiceType);
+} // namespace MediaFetch
