@@ -38,9 +38,9 @@ Item {
         id: lessonTitle
         objectName: "exerciseTitle"
         x: 260; y: 50
-        width: 430
+        width: card.exercise.isFinished ? 440 : 660
         elide: Text.ElideRight
-        font.pixelSize: 46
+        font.pixelSize: 42
         font.bold: true
         color: Theme.exerciseTitle
         text: card.exercise.titleKey ? (Localization.language, Localization.text(card.exercise.titleKey)) : ""

@@ -143,7 +143,15 @@ private:
 
     // The item of that objectName in the shown scene, searched through the item tree (the rows of a
     // Repeater are its items' children, not its objects').
-    QQuickItem* Find(const QString& name) const { return FindIn(Scene(), name); }
+    // The scene's own items come first: a panel inside may reuse a name (its own notices).
+    QQuickItem* Find(const QString& name) const
+    {
+        if (QQuickItem* scene = Scene())
+            for (QQuickItem* child : scene->childItems())
+                if (child->objectName() == name)
+                    return child;
+        return FindIn(Scene(), name);
+    }
 
     static QQuickItem* FindIn(QQuickItem* item, const QString& name)
     {
@@ -177,6 +185,7 @@ private:
                 return true;
             QTest::qWait(20);
         }
+        qWarning("waited for %s, the scene is %s", qPrintable(name), Scene() ? qPrintable(Scene()->objectName()) : "none");
         return false;
     }
 
@@ -318,8 +327,11 @@ private:
     {
         for (int asked = 0; !Shown(Find(QStringLiteral("lessonOver"))); ++asked) {
             QVERIFY2(asked < 100, "the lesson does not end");
-            QQuickItem* slot = Find(QStringLiteral("questionMode"));
-            QTRY_VERIFY_WITH_TIMEOUT(slot->x() == 0, kWaitMs);
+            // The question slid in (after the lesson's countdown, when there is one).
+            QQuickItem* slot = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((slot = Find(QStringLiteral("questionMode"))) && slot->x() == 0
+                                         && slot->property("item").value<QQuickItem*>(),
+                                     kWaitMs);
             auto* screen = slot->property("item").value<QQuickItem*>();
             QVERIFY(screen);
             auto* question = qobject_cast<QuestionModeController*>(screen->property("question").value<QObject*>());
@@ -592,6 +604,9 @@ private slots:
         QVERIFY(Player::profile.id > 0);
         QCOMPARE(Player::profile.email, identity);
         QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        // The first question on screen: the road has settled before the next test starts the app.
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("newWordMode"))) && Find(QStringLiteral("questionMode"))->x() == 0,
+                                 kWaitMs);
     }
 
     void noSpaceNoticeWhenTheCacheRefusesWrites()

@@ -12,7 +12,6 @@
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"
 
-#include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -82,40 +81,11 @@ class GameSceneTest : public GameFixture {
     }
 
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
+    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
     // An item of the profile header.
-    QQuickItem* InHeader(const QString& name) const { return FindIn(Find("profileHeader"), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
-    // The items of that objectName under `item`, in tree order.
-    static QList<QQuickItem*> FindAll(QQuickItem* item, const QString& name)
-    {
-        QList<QQuickItem*> out;
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                out << child;
-            out << FindAll(child, name);
-        }
-        return out;
-    }
+    QQuickItem* InHeader(const QString& name) const { return FindItem(Find("profileHeader"), name); }
+    static QQuickItem* FindIn(QQuickItem* item, const QString& name) { return FindItem(item, name); }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
     void Tap(QQuickItem* item)
     {
         QVERIFY2(item, "nothing to tap");
@@ -123,12 +93,7 @@ class GameSceneTest : public GameFixture {
         QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QTest::qWait(30);
     }
-    void Shot(const QString& name, bool night)
-    {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
-    }
+    void Shot(const QString& name, bool night) { QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night)); }
 
 private slots:
     void init()
@@ -267,6 +232,42 @@ private slots:
             Controller<HomeController>()->Navigate("exercisesSceneBtn");
             QTRY_VERIFY(Shown(Find("exercisesScene")));
         }
+    }
+
+    // The study button with 3 hearts and the draw for the offer: the ad overlay first; its no
+    // thanks starts the lesson behind the countdown backdrop.
+    void studyThroughTheAdOffer()
+    {
+        DrawAlways(80);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Tap(FindIn(Find("homeScene"), "studySceneBtn"));
+        QTRY_VERIFY(Shown(Find("adWatchOffer")));
+        QVERIFY(Shown(Find("advertisingOverlay")));
+        QVERIFY(scenes.loaded.isEmpty());
+        QTest::qWait(400);
+        Shot("ad-offer", false);
+        Tap(Find("btnNoThanks"));
+        QTRY_COMPARE(scenes.loaded, QStringList{"Lesson"});
+        QVERIFY(!Shown(Find("homeScene")));
+        QCOMPARE(StudyJob::name, JobNames::DailyExercise);
+        QCOMPARE(StudyJob::id, 3); // the first unfinished one but the locked interval test (1)
+    }
+
+    // The learner's own name is shown as it is written, never read as markup.
+    void learnerNameIsPlainText()
+    {
+        const QString name = QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\">Ann<b>!</b>");
+        Player::profile.name = name;
+        Player::SaveProfileDataOnLocal();
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("settingsSceneBtn");
+        QTRY_VERIFY(Shown(Find("settingsScene")));
+        QQuickItem* shown = FindIn(Find("settingsScene"), "userName");
+        QVERIFY(shown);
+        QCOMPARE(shown->property("text").toString(), name);
+        QCOMPARE(shown->property("textFormat").toInt(), int(Qt::PlainText));
     }
 };
 
