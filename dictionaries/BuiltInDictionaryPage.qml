@@ -32,7 +32,7 @@ ScreenPanel {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 6
-            color: Theme.colors.dicSubLine
+            color: Theme.dicSubLine
         }
         ThemedImage {
             id: btnReturn
@@ -54,7 +54,7 @@ ScreenPanel {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 36
-            color: Theme.colors.dicSectionDesc
+            color: Theme.dicSectionDesc
             text: root.page ? root.page.dictionarySubjectTitle : ""
         }
         Text {
@@ -70,7 +70,7 @@ ScreenPanel {
             textFormat: Text.PlainText
             font.pixelSize: 52
             font.bold: true
-            color: Theme.colors.dicBuiltInTitle
+            color: Theme.dicBuiltInTitle
             text: root.page ? root.page.dictionaryTitle : ""
         }
         Text {
@@ -79,7 +79,7 @@ ScreenPanel {
             x: 60
             y: 330
             font.pixelSize: 40
-            color: Theme.colors.dicTotalWords
+            color: Theme.dicTotalWords
             text: (Localization.language, Localization.text("DIC_TOTAL_WORDS",
                                                             { "amount": String(root.page ? root.page.totalWords : 0) }))
         }
@@ -95,8 +95,8 @@ ScreenPanel {
             Text {
                 id: btnDownloadTxt
                 objectName: "btnDownloadTxt"
-                x: 110
-                width: parent.width - 130
+                x: 130
+                width: parent.width - 150
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 font.pixelSize: 40

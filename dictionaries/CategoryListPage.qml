@@ -69,7 +69,7 @@ ScreenPanel {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     font.pixelSize: 34
-                    color: Theme.colors.dicSectionDesc
+                    color: Theme.dicSectionDesc
                     text: (Localization.language, Localization.text("DIC_CATEGORY_DESC"))
                 }
             }

@@ -25,7 +25,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 46
         font.bold: true
-        color: Theme.colors.dicTileNumber
+        color: Theme.dicTileNumber
         text: row.modelData.id
     }
     Text {
@@ -57,7 +57,7 @@ Item {
         y: 106
         textFormat: Text.PlainText
         font.pixelSize: 34
-        color: Theme.colors.dicRowTotal
+        color: Theme.dicRowTotal
         text: row.modelData.wordAmount
     }
     ThemedImage {

@@ -22,21 +22,25 @@ Item {
         id: icon
         objectName: "icon"
         name: tile.modelData.icon
-        y: 40
-        width: 140
-        height: 140
+        y: 30
+        width: 116
+        height: 116
         anchors.horizontalCenter: parent.horizontalCenter
     }
     Text {
         id: title
         objectName: "title"
-        y: 196
+        y: 152
         width: parent.width - 60
+        height: 96
         anchors.horizontalCenter: parent.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        font.pixelSize: 36
+        font.pixelSize: 32
         font.bold: true
         color: Theme.ink
         text: tile.modelData.subjectTitle
@@ -48,7 +52,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         textFormat: Text.PlainText
         font.pixelSize: 32
-        color: Theme.colors.dicTileTotal
+        color: Theme.dicTileTotal
         text: tile.modelData.dictionariesAmountTitle
     }
     MouseArea {

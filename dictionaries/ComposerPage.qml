@@ -11,8 +11,8 @@ ScreenPanel {
     id: root
     property DictionaryComposerPage page
     property string titleKey
-    property color cancelColor: Theme.colors.dicCancel
-    property color saveColor: Theme.colors.dicSave
+    property color cancelColor: Theme.dicCancel
+    property color saveColor: Theme.dicSave
     controller: page
     anchors.fill: parent
 
@@ -38,7 +38,7 @@ ScreenPanel {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 6
-            color: Theme.colors.dicSubLine
+            color: Theme.dicSubLine
         }
         TextButton {
             id: cancelTxt
@@ -61,7 +61,7 @@ ScreenPanel {
             elide: Text.ElideRight
             font.pixelSize: 48
             font.bold: true
-            color: Theme.colors.dicPageTitle
+            color: Theme.dicPageTitle
             text: (Localization.language, Localization.text(root.titleKey))
         }
         TextButton {
@@ -82,7 +82,7 @@ ScreenPanel {
             x: 60
             y: 200
             font.pixelSize: 36
-            color: Theme.colors.dicLabel
+            color: Theme.dicLabel
             text: (Localization.language, Localization.text("DIC_NAME_LABEL"))
         }
         TextInput {
@@ -93,7 +93,7 @@ ScreenPanel {
             width: 960
             font.pixelSize: 54
             font.bold: true
-            color: Theme.colors.dicValue
+            color: Theme.dicValue
             maximumLength: 60
             clip: true
             text: root.page ? root.page.dictionaryInputField : ""
@@ -103,7 +103,7 @@ ScreenPanel {
                 objectName: "placeHolder"
                 visible: !parent.text
                 font: parent.font
-                color: Theme.colors.dicPlaceholder
+                color: Theme.dicPlaceholder
                 text: (Localization.language, Localization.text("DIC_NAME_PLACEHOLDER"))
             }
         }
@@ -114,7 +114,7 @@ ScreenPanel {
             y: 336
             width: 960
             height: 3
-            color: Theme.colors.dicUnderline
+            color: Theme.dicUnderline
         }
         Text {
             id: dicWordAmount
@@ -122,7 +122,7 @@ ScreenPanel {
             x: 60
             y: 400
             font.pixelSize: 36
-            color: Theme.colors.dicLabel
+            color: Theme.dicLabel
             text: (Localization.language, Localization.text("DIC_WORDS_LABEL"))
         }
         Text {
@@ -132,7 +132,7 @@ ScreenPanel {
             y: 450
             font.pixelSize: 54
             font.bold: true
-            color: Theme.colors.dicValue
+            color: Theme.dicValue
             text: root.page ? String(root.page.totalWords) : "0"
         }
         ImageButton {
@@ -146,7 +146,7 @@ ScreenPanel {
             height: 110
             label.objectName: "btnAddWordsTxt"
             label.font.pixelSize: 38
-            label.color: Theme.colors.dicEditText
+            label.color: Theme.dicEditText
             text: (Localization.language, Localization.text("DIC_ADD_WORDS"))
             onClicked: root.page.ShowAddNewWordsPage()
         }

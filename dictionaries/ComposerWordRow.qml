@@ -41,7 +41,7 @@ Item {
             objectName: "thumb"
             anchors.fill: parent
             anchors.margins: 6
-            image: row.modelData.thumb
+            row: row.modelData
             visible: !builtIn.visible && row.modelData.hasThumb
         }
     }
@@ -67,7 +67,7 @@ Item {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.pixelSize: 36
-        color: Theme.colors.dicRowNative
+        color: Theme.dicRowNative
         text: row.modelData.wordNative
     }
     ThemedImage {
@@ -93,6 +93,6 @@ Item {
         x: 30
         width: parent.width - 60
         height: 3
-        color: Theme.colors.dicDelimiter
+        color: Theme.dicDelimiter
     }
 }

@@ -84,7 +84,7 @@ ScreenPanel {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     font.pixelSize: 36
-                    color: Theme.colors.dicSectionDesc
+                    color: Theme.dicSectionDesc
                     text: (Localization.language, Localization.text("DIC_TAB_DESC"))
                 }
             }
@@ -101,17 +101,19 @@ ScreenPanel {
             }
         }
     }
-    DictionariesTabBar {
+    Footer {
         id: footer
-        anchors.bottom: parent.bottom
-        dictionaries: ctl
-        homeScene: root.homeScene
-        exercisesScene: root.exercisesScene
-        progressScene: root.progressScene
-        shopScene: root.shopScene
+        tabName: "Dictionaries"
+        onHomeClicked: ctl.Navigate(root.homeScene)
+        onExercisesClicked: ctl.Navigate(root.exercisesScene)
+        onDictionariesClicked: ctl.Navigate(ctl)
+        onProgressClicked: ctl.Navigate(root.progressScene)
+        onShopClicked: ctl.Navigate(root.shopScene)
     }
+    // The pages open over the tab and its bar.
     CategoryListPage {
         id: categoryPageItem
+        z: footer.z + 1 + categoryPage.stackOrder
         list: SubjectDictionariesListController {
             id: categoryPage
             dictionaryAppPage: subjectPage
@@ -119,6 +121,7 @@ ScreenPanel {
     }
     BuiltInDictionaryPage {
         id: subjectPageItem
+        z: footer.z + 1 + subjectPage.stackOrder
         page: SubjectDictionaryController {
             id: subjectPage
             subjectDictionariesListController: categoryPage

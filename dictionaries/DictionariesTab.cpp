@@ -3,6 +3,7 @@
 #include "AppDictionaries.h"
 #include "CategoryList.h"
 #include "DictionaryCounts.h"
+#include "FooterController.h"
 
 void SubjectThumbController::ShowDictionaries()
 {
@@ -46,15 +47,7 @@ void SubjectList::DrawSubDicCategoryList()
     emit tilesChanged();
 }
 
-void DictionariesController::Navigate(ScreenController* target)
-{
-    Ui::Tap();
-    Hide();
-    if (!target)
-        return;
-    target->BringToFront();
-    target->Show();
-}
+void DictionariesController::Navigate(ScreenController* target) { FooterController::SwitchPanel(this, target); }
 
 void DictionariesController::OnShow()
 {

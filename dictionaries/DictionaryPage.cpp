@@ -115,7 +115,10 @@ void DictionaryController::StartStudy(bool newWords)
 
 void DictionaryController::OfferAd(bool newWords)
 {
-    auto* offer = qobject_cast<StudyAdOffer*>(adWatchOfferController);
+    QObject* offerObject = adWatchOfferController;
+    if (!offerObject && advertisingController) // the overlay's own offer
+        offerObject = advertisingController->property("adWatchOfferController").value<QObject*>();
+    auto* offer = qobject_cast<StudyAdOffer*>(offerObject);
     if (!offer) {
         ContinueStudy(newWords); // no offer in this scene: the study starts
         return;

@@ -38,6 +38,7 @@ class DictionaryController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* advertisingController MEMBER advertisingController NOTIFY scenesChanged)
+    // The ad offer (StudyAdOffer); when unset, the overlay's `adWatchOfferController`.
     Q_PROPERTY(QObject* adWatchOfferController MEMBER adWatchOfferController NOTIFY scenesChanged)
     Q_PROPERTY(DictionariesListController* dictionariesListController MEMBER dictionariesListController NOTIFY scenesChanged)
     Q_PROPERTY(int dictionaryId MEMBER dictionaryId NOTIFY scenesChanged)

@@ -34,7 +34,7 @@ ScreenPanel {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 6
-            color: Theme.colors.dicSubLine
+            color: Theme.dicSubLine
         }
         ThemedImage {
             id: btnReturn
@@ -56,7 +56,7 @@ ScreenPanel {
             elide: Text.ElideRight
             font.pixelSize: 50
             font.bold: true
-            color: Theme.colors.dicPageTitle
+            color: Theme.dicPageTitle
             text: (Localization.language, Localization.text("DIC_PAGE_TITLE"))
         }
         ThemedImage {
@@ -75,7 +75,7 @@ ScreenPanel {
             x: 60
             y: 200
             font.pixelSize: 36
-            color: Theme.colors.dicLabel
+            color: Theme.dicLabel
             text: (Localization.language, Localization.text("DIC_NAME_LABEL"))
         }
         Text {
@@ -88,7 +88,7 @@ ScreenPanel {
             textFormat: Text.PlainText
             font.pixelSize: 56
             font.bold: true
-            color: Theme.colors.dicName
+            color: Theme.dicName
             text: root.page ? root.page.dictionaryTitle : ""
         }
         Text {
@@ -97,7 +97,7 @@ ScreenPanel {
             x: 60
             y: 350
             font.pixelSize: 36
-            color: Theme.colors.dicLabel
+            color: Theme.dicLabel
             text: (Localization.language, Localization.text("DIC_TOTAL_WORDS",
                                                             { "amount": String(root.page ? root.page.totalWords : 0) }))
         }
@@ -112,7 +112,7 @@ ScreenPanel {
             height: 90
             label.objectName: "btnEditWordsTxt"
             label.font.pixelSize: 36
-            label.color: Theme.colors.dicEditText
+            label.color: Theme.dicEditText
             text: (Localization.language, Localization.text("DIC_EDIT"))
             onClicked: root.page.EditDictionary()
         }
@@ -130,7 +130,7 @@ ScreenPanel {
                 enabled: root.page ? root.page.repeatBtn : false
                 label.objectName: "btnRepeatWordsTxt"
                 label.font.pixelSize: 44
-                label.color: Theme.colors.dicStudyText
+                label.color: Theme.dicStudyText
                 label.opacity: enabled ? 1 : (Theme.night ? 0.3 : 0.85)
                 text: (Localization.language, Localization.text("DIC_REPEAT"))
                 onClicked: root.page.StartRepeatDictionary()
@@ -145,7 +145,7 @@ ScreenPanel {
                 enabled: root.page ? root.page.studyBtn : false
                 label.objectName: "btnStudyWordsTxt"
                 label.font.pixelSize: 44
-                label.color: Theme.colors.dicStudyText
+                label.color: Theme.dicStudyText
                 label.opacity: enabled ? 1 : (Theme.night ? 0.3 : 0.85)
                 text: (Localization.language, Localization.text("DIC_LEARN"))
                 onClicked: root.page.StartLearnDictionary()

@@ -42,10 +42,11 @@ Item {
         name: "icon_close"
         visible: loadingCtl.shown
         z: Math.max(loading.z, offline.z, noSpace.z) + 1
-        x: parent.width - width - 40
-        y: 60
-        width: 110
-        height: 110
+        // The top right corner of the popup's box.
+        x: (parent.width + 860) / 2 - width - 24
+        y: (parent.height - 560) / 2 + 24
+        width: 90
+        height: 90
         MouseArea {
             anchors.fill: parent
             anchors.margins: -20

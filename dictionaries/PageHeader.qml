@@ -7,7 +7,7 @@ import Words.Platform
 Item {
     id: header
     property string title
-    property color titleColor: Theme.colors.dicPageTitle
+    property color titleColor: Theme.dicPageTitle
     property alias subBg: subBg
     signal back()
     width: parent ? parent.width : 1080
@@ -26,7 +26,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 6
-        color: Theme.colors.dicSubLine
+        color: Theme.dicSubLine
     }
     ThemedImage {
         id: btnReturn

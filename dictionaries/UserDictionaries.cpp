@@ -44,6 +44,7 @@ void DictionariesListController::SetExercisesScene(ScreenController* scene)
 
 void DictionariesListController::DrawDictionariesThumbs()
 {
+    Ui::SwitchDesign(); // the tiles' look
     Ui::DeleteLater(m_tiles);
     m_tiles.clear();
     const auto& list = Player::profile.userDictionaries.list;

@@ -24,6 +24,7 @@ Item {
 
     DictionaryPagePanel {
         id: dictionaryPanel
+        objectName: "dictionaryPage"
         page: DictionaryController {
             id: dictionaryCtl
             profileHeaderController: root.profileHeaderController
@@ -36,8 +37,9 @@ Item {
     }
     ComposerPage {
         id: editPanel
+        objectName: "editDictionaryPage"
         titleKey: "DIC_EDIT_TITLE"
-        cancelColor: Theme.colors.dicCancelEdit
+        cancelColor: Theme.dicCancelEdit
         saveColor: Theme.link
         page: EditDictionaryController {
             id: editCtl
@@ -47,6 +49,7 @@ Item {
     }
     ComposerPage {
         id: createPanel
+        objectName: "createDictionaryPage"
         titleKey: "DIC_CREATE_TITLE"
         page: CreateDictionaryController {
             id: createCtl
@@ -56,6 +59,7 @@ Item {
     }
     WordSearchPanel {
         id: searchPanel
+        objectName: "addWordPage"
         page: AddWordPageController {
             id: searchCtl
             createDictionaryController: createCtl

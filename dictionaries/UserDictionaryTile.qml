@@ -24,7 +24,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 48
         font.bold: true
-        color: Theme.colors.dicTileNumber
+        color: Theme.dicTileNumber
         text: tile.modelData.dictionaryIdText
     }
     Text {
@@ -57,7 +57,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 36
             font.bold: true
-            color: Theme.colors.dicTileTotal
+            color: Theme.dicTileTotal
             text: String(tile.modelData.mastered)
         }
         Text {
@@ -65,7 +65,7 @@ Item {
             objectName: "total"
             textFormat: Text.PlainText
             font.pixelSize: 36
-            color: Theme.colors.dicTileTotal
+            color: Theme.dicTileTotal
             text: tile.modelData.dictionaryWordTotal
         }
     }

@@ -50,7 +50,7 @@ Column {
                 elide: Text.ElideRight
                 font.pixelSize: 36
                 font.bold: true
-                color: Theme.colors.dicEditText
+                color: Theme.dicEditText
                 text: (Localization.language, Localization.text("DIC_CREATE"))
             }
             MouseArea { anchors.fill: parent; onClicked: ctl.CreateNewDictionary() }
@@ -64,7 +64,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.pixelSize: 38
-        color: Theme.colors.dicSectionDesc
+        color: Theme.dicSectionDesc
         text: (Localization.language, Localization.text("DIC_EMPTY"))
     }
     Column {

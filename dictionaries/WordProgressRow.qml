@@ -33,7 +33,7 @@ Item {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.pixelSize: 36
-        color: Theme.colors.dicRowNative
+        color: Theme.dicRowNative
         text: row.modelData.wordNative
     }
     ThemedImage {
@@ -64,6 +64,6 @@ Item {
         x: 40
         width: parent.width - 80
         height: 3
-        color: Theme.colors.dicDelimiter
+        color: Theme.dicDelimiter
     }
 }

@@ -72,21 +72,29 @@ void WordThumbnails::ResetForTests()
     m_tasks = std::make_unique<TaskScope>();
 }
 
-void ThumbnailItem::SetImage(const QImage& image)
+WordRowController* ThumbnailItem::Row() const { return m_row; }
+
+void ThumbnailItem::SetRow(WordRowController* row)
 {
-    m_image = image;
-    emit imageChanged();
+    if (m_row == row)
+        return;
+    disconnect(m_connection);
+    m_row = row;
+    if (row)
+        m_connection = connect(row, &WordRowController::thumbChanged, this, [this] { update(); });
+    emit rowChanged();
     update();
 }
 
 void ThumbnailItem::paint(QPainter* painter)
 {
-    if (m_image.isNull())
+    if (!m_row || !m_row->HasThumb())
         return;
+    const QImage image = m_row->Thumb();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF scaled = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF scaled = QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
-    painter->drawImage(target, m_image);
+    painter->drawImage(target, image);
 }
 
 // ---- rows with a mastery bar ----

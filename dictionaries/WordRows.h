@@ -51,20 +51,23 @@ private:
     std::unique_ptr<TaskScope> m_tasks = std::make_unique<TaskScope>();
 };
 
-// Paints a picture held in memory (a thumbnail that came from the server).
+class WordRowController;
+
+// Paints the thumbnail of a word row that came from the server (held in memory).
 class ThumbnailItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ Image WRITE SetImage NOTIFY imageChanged)
+    Q_PROPERTY(WordRowController* row READ Row WRITE SetRow NOTIFY rowChanged)
 public:
     explicit ThumbnailItem(QQuickItem* parent = nullptr) : QQuickPaintedItem(parent) {}
-    QImage Image() const { return m_image; }
-    void SetImage(const QImage& image);
+    WordRowController* Row() const;
+    void SetRow(WordRowController* row);
     void paint(QPainter* painter) override;
 signals:
-    void imageChanged();
+    void rowChanged();
 private:
-    QImage m_image;
+    QPointer<WordRowController> m_row;
+    QMetaObject::Connection m_connection;
 };
 
 // A word of a dictionary page with the learner's mastery bar (the dictionary page and the
@@ -99,8 +102,7 @@ class WordRowController : public QObject {
     Q_PROPERTY(int wordId READ WordId CONSTANT)
     // The built-in picture ("Textures/<id>") of a word with built-in media, else empty.
     Q_PROPERTY(QUrl builtInThumb READ BuiltInThumb CONSTANT)
-    // A thumbnail that came from the server; null until then.
-    Q_PROPERTY(QImage thumb READ Thumb NOTIFY thumbChanged)
+    // A thumbnail came from the server (ThumbnailItem paints it).
     Q_PROPERTY(bool hasThumb READ HasThumb NOTIFY thumbChanged)
     // The toggle: true shows the remove image, false the add image.
     Q_PROPERTY(bool removeState READ RemoveState NOTIFY removeStateChanged)

@@ -32,11 +32,11 @@ ScreenPanel {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 6
-            color: Theme.colors.dicSubLine
+            color: Theme.dicSubLine
         }
         PageHeader {
-            title: (Localization.language, Localization.text("DIC_SEARCH_TITLE"))
-            titleColor: Theme.colors.dicName
+            title: (Localization.language, Localization.text("DIC_ADD_WORDS"))
+            titleColor: Theme.dicName
             subBg.color: "transparent"
             onBack: root.page.GoBack()
         }
@@ -64,7 +64,7 @@ ScreenPanel {
                 width: parent.width - 170
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 44
-                color: Theme.colors.dicPlaceholder
+                color: Theme.dicPlaceholder
                 clip: true
                 maximumLength: 40
                 text: root.page ? root.page.searchText : ""
@@ -76,7 +76,7 @@ ScreenPanel {
                     width: parent.width
                     elide: Text.ElideRight
                     font: parent.font
-                    color: Theme.colors.dicPlaceholder
+                    color: Theme.dicPlaceholder
                     text: (Localization.language, Localization.text("DIC_SEARCH_PLACEHOLDER"))
                 }
             }

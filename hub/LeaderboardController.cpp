@@ -1,7 +1,7 @@
 #include "LeaderboardController.h"
 
 #include "Languages.h"
-#include "PanelNavigation.h"
+#include "FooterController.h"
 #include "Words.h"
 
 #include <QUrl>
@@ -58,7 +58,8 @@ QCoro::Task<> LeaderListController::DownloadLeaderListIE()
                        + UrlEncode(LanguageConfig::learningLanguage),
                    QUrl::StrictMode);
     const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
+    // A stopped run may resume after the next run began: it ends without a trace.
+    if (m_tasks.Stopped() || result.stopped)
         co_return;
     SetDownloading(false);
     if (!result.ok) {
@@ -115,8 +116,8 @@ void LeaderboardController::OnShow()
     }
 }
 
-void LeaderboardController::OpenHome() { PanelNavigation::Open(this, homeScene); }
-void LeaderboardController::OpenExercises() { PanelNavigation::Open(this, exercisesScene); }
-void LeaderboardController::OpenDictionaries() { PanelNavigation::Open(this, dictionariesScene); }
-void LeaderboardController::OpenProgress() { PanelNavigation::Open(this, progressScene); }
-void LeaderboardController::OpenShop() { PanelNavigation::Open(this, shopScene); }
+void LeaderboardController::OpenHome() { FooterController::SwitchPanel(this, homeScene); }
+void LeaderboardController::OpenExercises() { FooterController::SwitchPanel(this, exercisesScene); }
+void LeaderboardController::OpenDictionaries() { FooterController::SwitchPanel(this, dictionariesScene); }
+void LeaderboardController::OpenProgress() { FooterController::SwitchPanel(this, progressScene); }
+void LeaderboardController::OpenShop() { FooterController::SwitchPanel(this, shopScene); }

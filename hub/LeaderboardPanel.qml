@@ -97,9 +97,10 @@ ScreenPanel {
         }
     }
 
-    HubTabs {
+    Footer {
         id: footer
-        y: root.height - height
+        tabName: ""
+        z: 0
         onHomeClicked: ctl.OpenHome()
         onExercisesClicked: ctl.OpenExercises()
         onDictionariesClicked: ctl.OpenDictionaries()

@@ -45,7 +45,7 @@ ScreenPanel {
         font.pixelSize: 60
         font.bold: true
         color: Theme.settingsTitle
-        text: (Localization.language, Localization.text("LEVEL_TITLE"))
+        text: (Localization.language, Localization.text("SETTINGS_LEVEL_LINK"))
     }
 
     Flickable {
@@ -150,7 +150,7 @@ ScreenPanel {
                     ThemedImage {
                         objectName: "btn_reset_level"
                         name: "btn_reset_level"
-                        width: 520
+                        width: 640
                         height: 110
                         anchors.centerIn: parent
                         Text {
@@ -158,6 +158,8 @@ ScreenPanel {
                             anchors.centerIn: parent
                             width: parent.width - 40
                             horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 26
                             elide: Text.ElideRight
                             font.pixelSize: 40
                             font.bold: true

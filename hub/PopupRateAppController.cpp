@@ -119,7 +119,7 @@ QCoro::Task<> PopupRateAppController::ReportMsgIE()
     m_sending = true;
     emit isSendingChanged();
     const HttpResult result = co_await m_tasks.Get(ReportUrl(inputFieldEmail, inputFieldMsg));
-    if (m_tasks.Stopped())
+    if (m_tasks.Stopped() || result.stopped)
         co_return;
     m_sending = false;
     emit isSendingChanged();
@@ -142,10 +142,7 @@ void PopupRateAppController::CloseReportNotice()
 {
     if (!reportNotice)
         return;
-    if (reportNotice->metaObject()->indexOfMethod("MessageSlideOut()") >= 0)
-        QMetaObject::invokeMethod(reportNotice, "MessageSlideOut");
-    else
-        reportNotice->Hide();
+    reportNotice->MessageSlideOut();
 }
 
 void PopupRateAppController::ShowOfflineNotice()

@@ -34,8 +34,8 @@ class PopupRateAppController : public PopupController {
     Q_PROPERTY(QString inputFieldMsg MEMBER inputFieldMsg)
     Q_PROPERTY(QString inputFieldEmail MEMBER inputFieldEmail)
     Q_PROPERTY(OfflineNoticeController* offlineNotice MEMBER offlineNotice)
-    // The sent notice; slid out through its MessageSlideOut() when it has one.
-    Q_PROPERTY(ScreenController* reportNotice MEMBER reportNotice)
+    // The sent notice.
+    Q_PROPERTY(NoticeController* reportNotice MEMBER reportNotice)
     Q_PROPERTY(bool isSending READ IsSending NOTIFY isSendingChanged)
 
 public:
@@ -44,7 +44,7 @@ public:
     QPointer<RateSubPopupController> askRate, remindAgain, sad, messageUs;
     QString inputFieldMsg, inputFieldEmail;
     QPointer<OfflineNoticeController> offlineNotice;
-    QPointer<ScreenController> reportNotice;
+    QPointer<NoticeController> reportNotice;
 
     // `subPopup` shown at alpha 1; the popup fades in, after 1 s when `enablePause`. Showing the
     // ask pushes the next ask a year ahead.
@@ -56,7 +56,7 @@ public:
     Q_INVOKABLE void ClosePopup() override;
     Q_INVOKABLE void SendMsg();
     void ShowReportNotice();
-    void CloseReportNotice();
+    Q_INVOKABLE void CloseReportNotice();
     void ShowOfflineNotice();
 
     // The feedback request's address for the form's texts now (every value URL-encoded).

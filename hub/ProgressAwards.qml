@@ -33,11 +33,12 @@ ThemedImage {
                     objectName: "trophyCaption"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
+                    // A long name shrinks to its column rather than run into the next one.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 18
                     font.pixelSize: 28
                     font.bold: trophy.earned
-                    color: trophy.earned ? Theme.accent : Theme.progressDesc
+                    color: trophy.earned ? Theme.accent : Theme.sectionDesc
                     text: (Localization.language, Localization.text("PTEST_AWARD_" + (trophy.index + 1)))
                 }
                 Text {

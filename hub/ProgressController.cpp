@@ -1,6 +1,7 @@
 #include "ProgressController.h"
 
 #include "ChartLabels.h"
+#include "FooterController.h"
 #include "Player.h"
 #include "ProgressFigures.h"
 #include "Utility.h"
@@ -108,12 +109,11 @@ void ProgressController::OpenTab(const QString& tabName)
         target = this;
     else if (tabName == QLatin1String("Shop"))
         target = shopScene;
-    Ui::Tap();
-    if (!target)
+    if (!target) { // a panel not placed: this one stays
+        Ui::Tap();
         return;
-    Hide();
-    target->BringToFront();
-    target->Show();
+    }
+    FooterController::SwitchPanel(this, target);
 }
 
 void ProgressController::ShowTestHistory()

@@ -54,7 +54,7 @@ ScreenPanel {
         objectName: "scrollRect"
         y: 230
         width: parent.width
-        height: parent.height - y - 190
+        height: parent.height - y - footer.height
         contentHeight: sections.height + 80
         clip: true
 
@@ -179,9 +179,11 @@ ScreenPanel {
                                 text: ctl.meter[result.modelData.name]
                             }
                             Text {
+                                objectName: "resultTitle"
                                 x: 30; y: 90
                                 width: 240
-                                elide: Text.ElideRight
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 18
                                 font.pixelSize: 28
                                 color: Theme.ink
                                 text: (Localization.language, Localization.text(result.modelData.title))
@@ -194,11 +196,13 @@ ScreenPanel {
             // The repeats chart.
             ProgressSection {
                 objectName: "chartSection"
+                reservedRight: chartTabs.width + 40
                 height: 910
                 titleKey: "PROGRESS_CHART_TITLE"
                 descriptionKey: "PROGRESS_CHART_DESC"
 
                 Row {
+                    id: chartTabs
                     anchors.right: parent.right; anchors.rightMargin: 50
                     y: 50
                     spacing: 50
@@ -294,11 +298,13 @@ ScreenPanel {
         }
     }
 
-    // The tab bar.
-    ProgressTabs {
-        objectName: "footer"
-        anchors.bottom: parent.bottom
-        width: parent.width
-        onOpen: (tabName) => ctl.OpenTab(tabName)
+    Footer {
+        id: footer
+        tabName: "Progress"
+        onHomeClicked: ctl.OpenTab("Home")
+        onExercisesClicked: ctl.OpenTab("Exercises")
+        onDictionariesClicked: ctl.OpenTab("Dictionaries")
+        onProgressClicked: ctl.OpenTab("Progress")
+        onShopClicked: ctl.OpenTab("Shop")
     }
 }

@@ -9,6 +9,8 @@ Rectangle {
     id: section
     property string titleKey
     property string descriptionKey
+    // Room kept free at the right of the title (for buttons beside it).
+    property real reservedRight: 0
     width: parent ? parent.width : 1000
     radius: 40
     color: Theme.card
@@ -18,8 +20,10 @@ Rectangle {
     Text {
         objectName: "title"
         x: 50; y: 40
-        width: parent.width - 100
+        width: parent.width - 100 - section.reservedRight
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 32
         font.pixelSize: 46
         font.bold: true
         color: Theme.accent
@@ -31,7 +35,7 @@ Rectangle {
         width: parent.width - 100
         elide: Text.ElideRight
         font.pixelSize: 32
-        color: Theme.progressDesc
+        color: Theme.sectionDesc
         text: (Localization.language, Localization.text(section.descriptionKey))
     }
 }

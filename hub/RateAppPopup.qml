@@ -4,13 +4,13 @@ import ui
 import Words.Platform
 
 // The rate-app and feedback popup: the ask, the remind-later choice, the sorry page and the
-// write-to-us form over a dimmed cover. The exercise list opens the ask and the settings panel
-// the form through `popup`; the scene binds the offline notice and the sent notice.
+// write-to-us form over a dimmed cover, and the sent notice. The exercise list opens the ask and
+// the settings panel the form through `popup`; the scene binds the offline notice.
 ScreenPanel {
     id: root
     property alias popup: ctl
     property OfflineNoticeController offlineNotice
-    property ScreenController reportNotice
+    property alias reportNotice: sentNotice.notice
     anchors.fill: parent
     opacity: 0
 
@@ -21,7 +21,7 @@ ScreenPanel {
         sad: sad.sub
         messageUs: messageUs.sub
         offlineNotice: root.offlineNotice
-        reportNotice: root.reportNotice
+        reportNotice: sentNotice.notice
         inputFieldMsg: inputFieldMsg.text
         inputFieldEmail: inputFieldEmail.text
     }
@@ -140,7 +140,7 @@ ScreenPanel {
         RateButton {
             objectName: "writeBtn"
             y: 660
-            key: "RATE_WRITE"
+            key: "SETTINGS_WRITE_US"
             onClicked: ctl.SwitchSubPopup(messageUs.sub)
         }
         RateButton {
@@ -155,7 +155,7 @@ ScreenPanel {
         objectName: "messageUs"
         popup: ctl
         backgroundName: "popup_write"
-        titleKey: "RATE_WRITE_TITLE"
+        titleKey: "SETTINGS_WRITE_US"
         Text {
             objectName: "writeDesc"
             x: 100
@@ -234,5 +234,12 @@ ScreenPanel {
             enabled: !ctl.isSending
             onClicked: ctl.SendMsg()
         }
+    }
+    NoticePanel {
+        id: sentNotice
+        objectName: "reportNotice"
+        notice: ReportNoticeController {}
+        textKey: "REPORT_SENT"
+        onTapped: ctl.CloseReportNotice()
     }
 }

@@ -3,7 +3,7 @@
 #include "Languages.h"
 #include "LevelExerciseSettingsController.h"
 #include "LocalAssets.h"
-#include "PanelNavigation.h"
+#include "FooterController.h"
 #include "Player.h"
 #include "PopupChangeNameController.h"
 #include "PopupRateAppController.h"
@@ -148,11 +148,11 @@ void SettingsController::WriteDevelopers()
 
 void SettingsController::SyncMedia() { DownloadVoice(true); }
 
-void SettingsController::OpenHome() { PanelNavigation::Open(this, homeScene); }
-void SettingsController::OpenExercises() { PanelNavigation::Open(this, exercisesScene); }
-void SettingsController::OpenDictionaries() { PanelNavigation::Open(this, dictionariesScene); }
-void SettingsController::OpenProgress() { PanelNavigation::Open(this, progressScene); }
-void SettingsController::OpenShop() { PanelNavigation::Open(this, shopScene); }
+void SettingsController::OpenHome() { FooterController::SwitchPanel(this, homeScene); }
+void SettingsController::OpenExercises() { FooterController::SwitchPanel(this, exercisesScene); }
+void SettingsController::OpenDictionaries() { FooterController::SwitchPanel(this, dictionariesScene); }
+void SettingsController::OpenProgress() { FooterController::SwitchPanel(this, progressScene); }
+void SettingsController::OpenShop() { FooterController::SwitchPanel(this, shopScene); }
 
 QStringList SettingsController::AudioFolders()
 {
@@ -185,6 +185,9 @@ void SettingsController::DownloadVoice(bool fullMedia)
 
 QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
 {
+    // A run stopped for space may resume after its retry began: it then ends without a step.
+    const int run = ++m_runs;
+    const auto stale = [this, run] { return m_tasks.Stopped() || run != m_runs; };
     SetSyncRunning(true);
     if (popupLoadingWordsController)
         popupLoadingWordsController->ShowPopup();
@@ -198,7 +201,7 @@ QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
         const QString id = QString::number(words[i].i);
         if (fullMedia && !LocalAssets::IsImageFileExists(id)) {
             co_await DownloadImagesIE(id);
-            if (m_tasks.Stopped())
+            if (stale())
                 co_return;
         }
         for (const QString& folder : folders) {
@@ -206,7 +209,7 @@ QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
                 if (LocalAssets::IsAudioFileExists(name, folder))
                     continue;
                 co_await DownloadAudioIE(name, folder);
-                if (m_tasks.Stopped())
+                if (stale())
                     co_return;
             }
         }
@@ -221,12 +224,12 @@ QCoro::Task<> SettingsController::DownloadVoiceIE(bool fullMedia)
     if (popupLoadingWordsController)
         popupLoadingWordsController->UpdateProgress(100);
     const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited)
+    if (!waited || stale())
         co_return;
     if (popupLoadingWordsController)
         popupLoadingWordsController->ClosePopup();
     const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited2)
+    if (!waited2 || stale())
         co_return;
     SetSyncRunning(false);
 }
@@ -235,7 +238,7 @@ QCoro::Task<> SettingsController::DownloadImagesIE(QString imageFileName)
 {
     const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
     const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
+    if (m_tasks.Stopped() || result.stopped)
         co_return;
     if (!result.ok || !IsJpeg(result.body)) {
         ShowOfflineNotice();
@@ -253,7 +256,7 @@ QCoro::Task<> SettingsController::DownloadAudioIE(QString audioFileName, QString
     const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
                    + u'/' + audioFileName + QStringLiteral(".ogg"));
     const HttpResult result = co_await m_tasks.Get(url);
-    if (m_tasks.Stopped())
+    if (m_tasks.Stopped() || result.stopped)
         co_return;
     if (!result.ok || !IsOggVorbis(result.body)) {
         ShowOfflineNotice();

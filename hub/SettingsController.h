@@ -118,5 +118,6 @@ private:
     QString m_userName, m_gameVoice, m_gamePronunciation, m_language, m_flag, m_inputField;
     bool m_offlineError = false;
     bool m_syncRunning = false;
+    int m_runs = 0;
     TaskScope m_tasks;
 };

@@ -1,13 +1,13 @@
 import QtQuick
 import hub
-import startup
 import ui
 import Words.Platform
 
 // The settings panel of the hub: the learner's name with its popup, the media re-sync, the voice,
 // pronunciation and language, the level page, the sound, reminder and night-mode switches, the
-// write-to-us link and the tab bar. The scene binds the other panels, the popups and notices it
-// shares, and the camera and tab bar that night mode re-skins at once.
+// write-to-us link and the tab bar. The scene binds the other panels, the language list, the
+// popups and notices it shares, and the camera that night mode re-skins at once (with the panel's
+// own tab bar).
 ScreenPanel {
     id: root
     property alias settings: ctl
@@ -21,10 +21,10 @@ ScreenPanel {
     property NoSpaceNoticeController noSpaceNotice
     property PopupLoadingWordsController popupLoadingWordsController
     property QtObject cameraController
-    property QtObject footerController
     property alias levelExerciseSettingsPage: levelPage.page
     property alias popupChangeName: namePopup.popup
-    property alias changeLanguagePanel: languagePanel.list
+    // The native-language list (startup's ChangeLanguagePanel, whose settingsController is `settings`).
+    property ScreenController changeLanguagePanel
     anchors.fill: parent
 
     controller: SettingsController {
@@ -40,7 +40,7 @@ ScreenPanel {
         popupLoadingWordsController: root.popupLoadingWordsController
         levelExerciseSettingsPage: levelPage.page
         popupChangeName: namePopup.popup
-        changeLanguagePanel: languagePanel.list
+        changeLanguagePanel: root.changeLanguagePanel
     }
     Connections {
         target: ctl
@@ -264,7 +264,7 @@ ScreenPanel {
                         objectName: "nightmode"
                         optionName: "nightmode"
                         cameraController: root.cameraController
-                        footerController: root.footerController
+                        footerController: footer.footerController
                         settingsController: ctl
                         anchors.right: parent.right
                         anchors.rightMargin: 40
@@ -290,9 +290,10 @@ ScreenPanel {
         }
     }
 
-    HubTabs {
+    Footer {
         id: footer
-        y: root.height - height
+        tabName: ""
+        z: 0
         onHomeClicked: ctl.OpenHome()
         onExercisesClicked: ctl.OpenExercises()
         onDictionariesClicked: ctl.OpenDictionaries()
@@ -300,10 +301,9 @@ ScreenPanel {
         onShopClicked: ctl.OpenShop()
     }
 
-    LevelSettingsPage { id: levelPage }
-    ChangeLanguagePanel {
-        id: languagePanel
-        settingsController: ctl
+    LevelSettingsPage {
+        id: levelPage
+        objectName: "levelExerciseSettingsPage"
     }
     ChangeNamePopup {
         id: namePopup

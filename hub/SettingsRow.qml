@@ -20,6 +20,8 @@ Item {
         x: 40
         width: row.width - 360
         anchors.verticalCenter: parent.verticalCenter
+        // Left in every language, so that a right-to-left text never runs into the value.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         font.pixelSize: 42
         color: Theme.ink

@@ -64,7 +64,7 @@ ScreenPanel {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 38
-                color: Theme.progressDesc
+                color: Theme.sectionDesc
                 text: (Localization.language, Localization.text("PTEST_DESC"))
             }
             // The award of the current score; none before the first test.
@@ -131,12 +131,14 @@ ScreenPanel {
             }
             ProgressSection {
                 objectName: "testChart"
+                reservedRight: chartTabs.width + 40
                 x: 40; y: 1890
                 width: parent.width - 80
                 height: 1000
                 titleKey: "PTEST_CHART_TITLE"
                 descriptionKey: "PTEST_CHART_DESC"
                 Row {
+                    id: chartTabs
                     anchors.right: parent.right; anchors.rightMargin: 50
                     y: 50
                     spacing: 50

@@ -24,7 +24,6 @@ public:
     LessonController* lessonController = nullptr;
 
     bool IsFinished() const { return m_finished; }
-    // The job is marked unlimited while the learner keeps five hearts: the gift comes first.
 
     // The countdown when the learner's setting has it on, else the lesson at once.
     Q_INVOKABLE void Start();

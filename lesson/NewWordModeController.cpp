@@ -72,7 +72,8 @@ QString NewWordModeController::NextQuestionBtnImage() const
 void NewWordModeController::Open(const QString& result, const QString& cheerupKey, bool lessonFinished)
 {
     m_result = result;
-    m_cheerup = cheerupKey;
+    // A skip and the lesson's last card have no cheer-up line.
+    m_cheerup = lessonFinished || result == QLatin1String("skip") ? QString() : cheerupKey;
     m_finished = lessonFinished;
     emit cardChanged();
     Show();

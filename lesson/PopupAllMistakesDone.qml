@@ -12,7 +12,7 @@ LessonPopup {
     openFrom: 0.8
     bgName: "popup_mistakes_lesson"
     box.width: 860
-    box.height: 700
+    box.height: 900
     onMembraneClicked: done.ClosePopup()
 
     PopupAllMistakesDoneController { id: done }

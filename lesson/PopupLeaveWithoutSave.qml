@@ -62,25 +62,27 @@ ScreenPanel {
             color: Theme.popupDesc
             text: (Localization.language, Localization.text("LEAVE_LESSON_DESC"))
         }
-        Row {
-            y: 420; spacing: 160
-            anchors.horizontalCenter: parent.horizontalCenter
-            TextButton {
-                id: saveTxt
-                objectName: "saveTxt"
-                font.pixelSize: 48; font.bold: true
-                color: Theme.link
-                text: (Localization.language, Localization.text("LEAVE_LESSON_LEAVE"))
-                onClicked: root.bar.StopLesson()
-            }
-            TextButton {
-                id: cancelTxt
-                objectName: "cancelTxt"
-                font.pixelSize: 48; font.bold: true
-                color: Theme.link
-                text: (Localization.language, Localization.text("LEAVE_LESSON_STAY"))
-                onClicked: root.bar.ContinueLesson()
-            }
+        TextButton {
+            id: saveTxt
+            objectName: "saveTxt"
+            x: 40; y: 420; width: parent.width / 2 - 60
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: 48; font.bold: true
+            color: Theme.link
+            text: (Localization.language, Localization.text("LEAVE_LESSON_LEAVE"))
+            onClicked: root.bar.StopLesson()
+        }
+        TextButton {
+            id: cancelTxt
+            objectName: "cancelTxt"
+            x: parent.width / 2 + 20; y: 420; width: parent.width / 2 - 60
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: 48; font.bold: true
+            color: Theme.link
+            text: (Localization.language, Localization.text("LEAVE_LESSON_STAY"))
+            onClicked: root.bar.ContinueLesson()
         }
     }
 }

@@ -46,6 +46,7 @@ ScreenPanel {
         property string translation
         width: parent.width
         spacing: 8
+        visible: alien !== ""
         Row {
             width: parent.width
             spacing: 16
@@ -110,6 +111,7 @@ ScreenPanel {
 
         Flickable {
             id: scroll
+            objectName: "cardScroll"
             x: 50; y: 30
             width: parent.width - 100
             height: nextQuestionBtn.y - 50
@@ -118,7 +120,7 @@ ScreenPanel {
             Column {
                 id: content
                 width: parent.width
-                spacing: 18
+                spacing: 14
                 Row {
                     id: header
                     visible: wrap.answered
@@ -151,8 +153,8 @@ ScreenPanel {
                     id: wordPic
                     objectName: "wordPic"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 480; height: 340
-                    sourceSize: Qt.size(480, 340)
+                    width: 420; height: 300
+                    sourceSize: Qt.size(420, 300)
                     fillMode: Image.PreserveAspectFit
                     source: wrap.card ? wrap.card.wordPic : ""
                 }

@@ -1,5 +1,7 @@
 #include "ChestController.h"
 
+#include "AdWatchOfferController.h"
+#include "AdvertisingController.h"
 #include "CrystalsInChestController.h"
 #include "Hearts.h"
 #include "Player.h"
@@ -79,20 +81,16 @@ void ChestController::ShowReward(int crystals)
 {
     if (shopController)
         shopController->UpdateTotalCrystals();
-    auto* overlay = qobject_cast<ScreenController*>(advertisingController.data());
     auto* panel = advertisingController
-                      ? qobject_cast<CrystalsInChestController*>(
-                            advertisingController->property("crystalInChestController").value<QObject*>())
+                      ? qobject_cast<CrystalsInChestController*>(advertisingController->crystalInChestController)
                       : nullptr;
     if (!panel) {
         qWarning("the chest's crystals are saved, but the scene gave no result panel to show them");
         return;
     }
     panel->SetRandomCrystalAmount(crystals);
-    if (overlay) {
-        overlay->BringToFront();
-        overlay->Show();
-    }
+    advertisingController->BringToFront();
+    advertisingController->Show();
     panel->Hide(); // a result still open shows the new one afresh
     panel->Show();
 }

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+class AdvertisingController;
 class ShopController;
+Q_MOC_INCLUDE("AdvertisingController.h")
 Q_MOC_INCLUDE("ShopController.h")
 
 // The shop's free-chest card (ChestCard.qml): once an hour a chest of 15 to 29 crystals for a
@@ -16,8 +18,8 @@ class ChestController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopController* shopController MEMBER shopController NOTIFY linksChanged)
-    // The ad overlay (a ScreenController); its `crystalInChestController` is the result panel.
-    Q_PROPERTY(QObject* advertisingController MEMBER advertisingController NOTIFY linksChanged)
+    // The ad overlay; its `crystalInChestController` is the result panel.
+    Q_PROPERTY(AdvertisingController* advertisingController MEMBER advertisingController NOTIFY linksChanged)
     // descInto and the claim action while true; descTimer and the spent look otherwise.
     Q_PROPERTY(bool offer READ Offer NOTIFY cardChanged)
     // descTimer's "time": the minutes part of the time left.
@@ -27,7 +29,7 @@ public:
     explicit ChestController(QObject* parent = nullptr);
 
     QPointer<ShopController> shopController;
-    QPointer<QObject> advertisingController;
+    QPointer<AdvertisingController> advertisingController;
 
     bool Offer() const { return m_card.state() == ChestCard::State::Offer; }
     int MinutesLeft() const { return m_minutesLeft; }

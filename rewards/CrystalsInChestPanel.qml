@@ -54,7 +54,7 @@ ScreenPanel {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 58; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("CHEST_REWARD_LINE1", { crystal_amount: root.result.randomCrystalAmount }))
         }
         Text {

@@ -30,6 +30,12 @@ ShopCard {
             text: (Localization.language, Localization.text("SHOP_WATCH_AD"))
         }
     }
+    MouseArea {
+        objectName: "watchAdBtn"
+        x: 300; y: 220; width: 460; height: 110
+        enabled: bg.card.watchAd
+        onClicked: bg.card.WatchAd()
+    }
     Text {
         id: fullHearts
         objectName: "fullHearts"

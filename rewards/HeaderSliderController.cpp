@@ -1,8 +1,6 @@
 #include "HeaderSliderController.h"
 
 #include "Player.h"
-#include "SoundPlayer.h"
-#include "Utility.h"
 
 void HeaderSliderController::SetProfileHeaderController(QObject* header)
 {
@@ -26,10 +24,4 @@ void HeaderSliderController::TapThenAskHeader(void (HeaderHearts::*operation)())
     Ui::Tap();
     if (HeaderHearts* header = Header())
         (header->*operation)();
-}
-
-void RewardSounds::CorrectAnswer()
-{
-    if (DontDestroy::audioController)
-        DontDestroy::audioController->CorrectAnswerSound();
 }

@@ -41,8 +41,3 @@ private:
     QPointer<QObject> m_header;
     int m_crystals = 0;
 };
-
-// The correct-answer sound that a reward plays.
-namespace RewardSounds {
-void CorrectAnswer();
-}

@@ -52,6 +52,7 @@ void HeartAdvContoller::CloseReward(QObject* progressBarController)
 
 void HeartAdvContoller::OnShow()
 {
+    BringToFront();
     Ui::SwitchDesign();
     m_hearts = QString::number(Player::profile.gameSettings.hearts);
     m_earnMore = HeartAdPanel::CanEarnMore();

@@ -1,5 +1,6 @@
 #include "HeartCardControllers.h"
 
+#include "HeartAdvContoller.h"
 #include "Hearts.h"
 #include "Refills.h"
 #include "ShopController.h"
@@ -54,6 +55,22 @@ void FreeHeartController::DisableWatchAd()
 {
     m_watchAd = false;
     emit cardChanged();
+}
+
+void FreeHeartController::WatchAd()
+{
+    if (!HeartButtons::FreeHeartCardOffersAd()) {
+        UpdateButtons();
+        return;
+    }
+    QObject* header = shopController ? shopController->profileHeaderController.data() : nullptr;
+    auto* heartAdv = header ? qobject_cast<HeartAdvContoller*>(header->property("heartAdvController").value<QObject*>()) : nullptr;
+    if (!heartAdv)
+        return;
+    heartAdv->PlayHeartAd([card = QPointer<FreeHeartController>(this)] {
+        if (card)
+            card->CloseReward();
+    });
 }
 
 void FreeHeartController::CloseReward()

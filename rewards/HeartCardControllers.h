@@ -72,6 +72,9 @@ public:
     void UpdateButtons() override;
     Q_INVOKABLE void EnableWatchAd();
     Q_INVOKABLE void DisableWatchAd();
+    // watchAdTxt: one heart for a video, through the header's ad heart panel, with CloseReward
+    // as its continue action. Nothing but the redraw while hearts are full (a stale card).
+    Q_INVOKABLE void WatchAd();
     // The continue action of an ad started here: the header's count and both heart cards.
     Q_INVOKABLE void CloseReward();
 

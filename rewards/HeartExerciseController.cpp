@@ -6,6 +6,7 @@
 
 void HeartExerciseController::OnShow()
 {
+    BringToFront();
     SwitchDesign();
     const HeartExerciseVariant variant = HeartButtons::HeartExercisePanel();
     m_line1 = variant == HeartExerciseVariant::FirstLineWithCount;

@@ -78,7 +78,7 @@ ScreenPanel {
         Text {
             id: line2
             objectName: "line2"
-            x: 100; y: 960 + Math.max(line1.height, lineCongrat3.height) + 30; width: parent.width - 200
+            x: 100; y: 960 + (line1.visible ? line1.height : lineCongrat3.height) + 30; width: parent.width - 200
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 44

@@ -12,7 +12,7 @@ LessonBottomPanel {
     property HeartFinishSliderController heartFinish: HeartFinishSliderController {}
     signal enableUnlimitedMode()
     panel: heartFinish
-    sliderHeight: 1240
+    sliderHeight: 1260
 
     Text {
         id: heartMsg
@@ -37,82 +37,67 @@ LessonBottomPanel {
         }
     }
 
-    // The ad and the refill, side by side.
-    ThemedImage {
-        id: btnTv
-        objectName: "btnTv"
-        x: 60; y: 250; width: 460; height: 420
-        name: "btn_tv"
-        Text {
-            id: btnTv1Txt
-            objectName: "btnTv1Txt"
-            y: 250; width: parent.width - 40
-            anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font.pixelSize: 42; font.bold: true
-            color: Theme.ink
-            opacity: root.heartFinish.isTvEnabled ? 1 : 0.3
-            text: (Localization.language, Localization.text("HEART_FINISH_TV"))
-        }
-        Text {
-            id: btnTv2Txt
-            objectName: "btnTv2Txt"
-            y: 315; width: parent.width - 40
-            anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font.pixelSize: 38
-            color: Theme.adSubText
-            opacity: root.heartFinish.isTvEnabled ? 1 : 0.3
-            text: (Localization.language, Localization.text("HEART_FINISH_TV_REWARD"))
-        }
-        MouseArea { anchors.fill: parent; enabled: root.heartFinish.isTvEnabled; onClicked: root.heartFinish.btnTv() }
-    }
-    ThemedImage {
-        id: btnRefill
-        objectName: "btnRefill"
-        x: parent.width - 520; y: 250; width: 460; height: 420
-        name: "btn_refill"
-        Text {
-            id: btnRefillTxt
-            objectName: "btnRefillTxt"
-            y: 250; width: parent.width - 40
-            anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font.pixelSize: 42; font.bold: true
-            color: Theme.ink
-            opacity: root.heartFinish.isRefillEnabled ? 1 : 0.3
-            text: (Localization.language, Localization.text("HEART_FINISH_REFILL"))
-        }
-        Row {
-            y: 312; spacing: 10
-            anchors.horizontalCenter: parent.horizontalCenter
-            ThemedImage {
-                id: germ
-                objectName: "germ"
-                width: 50; height: 50
-                name: "icon_germ"
-                opacity: root.heartFinish.isRefillEnabled ? 1 : 0.3
+    // The ad and the refill side by side, the switch to unlimited hearts below them.
+    Row {
+        y: 200; spacing: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        HeartTile {
+            id: btnTv
+            objectName: "btnTv"
+            name: "btn_tv"
+            usable: root.heartFinish.isTvEnabled
+            onClicked: root.heartFinish.btnTv()
+            TileLines {
+                dimmed: !root.heartFinish.isTvEnabled
+                first.objectName: "btnTv1Txt"
+                first.text: (Localization.language, Localization.text("HEART_FINISH_TV"))
+                second.objectName: "btnTv2Txt"
+                second.text: (Localization.language, Localization.text("HEART_FINISH_TV_REWARD"))
             }
+        }
+        HeartTile {
+            id: btnRefill
+            objectName: "btnRefill"
+            name: "btn_refill"
+            usable: root.heartFinish.isRefillEnabled
+            onClicked: root.heartFinish.Refill()
             Text {
-                id: germTxt
-                objectName: "germTxt"
-                anchors.verticalCenter: parent.verticalCenter
+                id: btnRefillTxt
+                objectName: "btnRefillTxt"
+                y: 250; width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
                 font.pixelSize: 40; font.bold: true
-                color: Theme.priceText
+                color: Theme.ink
                 opacity: root.heartFinish.isRefillEnabled ? 1 : 0.3
-                text: "350"
+                text: (Localization.language, Localization.text("HEART_FINISH_REFILL"))
+            }
+            Row {
+                y: 312; spacing: 10
+                anchors.horizontalCenter: parent.horizontalCenter
+                ThemedImage {
+                    id: germ
+                    objectName: "germ"
+                    width: 44; height: 44
+                    name: "icon_germ"
+                    opacity: root.heartFinish.isRefillEnabled ? 1 : 0.3
+                }
+                Text {
+                    id: germTxt
+                    objectName: "germTxt"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 38; font.bold: true
+                    color: Theme.priceText
+                    opacity: root.heartFinish.isRefillEnabled ? 1 : 0.3
+                    text: root.heartFinish.refillPrice
+                }
             }
         }
-        MouseArea { anchors.fill: parent; enabled: root.heartFinish.isRefillEnabled; onClicked: root.heartFinish.Refill() }
     }
-
     Text {
         id: hint2Txt
         objectName: "hint2Txt"
-        x: 80; y: 720; width: parent.width - 160
+        x: 80; y: 625; width: parent.width - 160
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font.pixelSize: 40
@@ -120,37 +105,39 @@ LessonBottomPanel {
         visible: root.heartFinish.isPremiumShown
         text: (Localization.language, Localization.text("HEART_FINISH_HINT"))
     }
-    ThemedImage {
+    HeartTile {
         id: btnPremium
         objectName: "btnPremium"
-        y: 800; width: 960; height: 200
+        y: 700
         anchors.horizontalCenter: parent.horizontalCenter
         name: "btn_premium"
         visible: root.heartFinish.isPremiumShown
+        onClicked: root.enableUnlimitedMode()
         Text {
             id: btnPremiumTopText
             objectName: "btnPremiumTopText"
-            x: 220; y: 36; width: parent.width - 260
+            y: 36; width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            font.pixelSize: 46; font.bold: true
+            font.pixelSize: 36; font.bold: true
             color: Theme.premiumTopText
             text: (Localization.language, Localization.text("HEART_FINISH_PREMIUM_TITLE"))
         }
         Text {
             id: btnPremiumEnableText
             objectName: "btnPremiumEnableText"
-            x: 220; y: 106; width: parent.width - 260
+            y: 290; width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            font.pixelSize: 38
+            font.pixelSize: 40; font.bold: true
             color: Theme.ink
             text: (Localization.language, Localization.text("HEART_FINISH_PREMIUM_ENABLE"))
         }
-        MouseArea { anchors.fill: parent; onClicked: root.enableUnlimitedMode() }
     }
     TextButton {
         id: noThanksTxt
         objectName: "noThanksTxt"
-        y: 1070
+        y: 1125
         anchors.horizontalCenter: parent.horizontalCenter
         font.pixelSize: 46; font.bold: true
         color: Theme.link

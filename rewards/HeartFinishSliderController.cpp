@@ -2,12 +2,15 @@
 
 #include "HeartAdvContoller.h"
 #include "HeartButtons.h"
+#include "Hearts.h"
 #include "LessonHearts.h"
 #include "Player.h"
 #include "Refills.h"
 #include "RewardedVideo.h"
 
 #include <QPointer>
+
+int HeartFinishSliderController::RefillPrice() { return Hearts::refillPrice; }
 
 void HeartFinishSliderController::OnShow()
 {

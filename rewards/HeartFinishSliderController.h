@@ -15,6 +15,8 @@ class HeartFinishSliderController : public HeartSliderPanel {
     Q_PROPERTY(bool isRefillEnabled READ IsRefillEnabled NOTIFY buttonsChanged)
     // The switch to unlimited hearts and its hint (five-heart mode only).
     Q_PROPERTY(bool isPremiumShown READ IsPremiumShown NOTIFY buttonsChanged)
+    // The crystals a full refill costs.
+    Q_PROPERTY(int refillPrice READ RefillPrice CONSTANT)
 
 public:
     using HeartSliderPanel::HeartSliderPanel;
@@ -23,6 +25,7 @@ public:
     bool IsTvEnabled() const { return m_tv; }
     bool IsRefillEnabled() const { return m_refill; }
     bool IsPremiumShown() const { return m_premium; }
+    static int RefillPrice();
 
     // The hint, the balance and the states of the ad and refill buttons, from the profile.
     Q_INVOKABLE void UpdateButtons();

@@ -10,9 +10,10 @@ ScreenPanel {
     id: root
     objectName: "heartSlider"
     property QtObject profileHeaderController
-    property QtObject heartAdvController
+    property HeartAdvContoller heartAdvController
     property HeartSliderController slider: HeartSliderController {
         profileHeaderController: root.profileHeaderController
+        heartAdvContoller: root.heartAdvController
     }
     controller: slider
     width: parent ? parent.width : 1080
@@ -29,7 +30,7 @@ ScreenPanel {
             visible: root.slider.fullHearts
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_FULL"))
         }
         Text {
@@ -39,7 +40,7 @@ ScreenPanel {
             visible: !root.slider.fullHearts
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_COUNT", { heartamount: root.slider.hearts }))
         }
         Text {
@@ -83,6 +84,7 @@ ScreenPanel {
                 objectName: "btnTv"
                 name: "btn_tv"
                 usable: root.slider.adEnabled
+                onClicked: root.slider.WatchAd()
                 TileLines {
                     dimmed: !root.slider.adEnabled
                     first.objectName: "btnTv1Txt"

@@ -1,10 +1,12 @@
 #include "HeartSliderController.h"
 
+#include "HeartAdvContoller.h"
 #include "HeartButtons.h"
 #include "HeartRefill.h"
 #include "Hearts.h"
 #include "Player.h"
 #include "Refills.h"
+#include "RewardedVideo.h"
 #include "Words.h"
 
 int HeartSliderController::RefillPrice() { return Hearts::refillPrice; }
@@ -45,11 +47,25 @@ void HeartSliderController::Refill()
 {
     Ui::Tap();
     if (Refills::RefillForCrystals()) {
-        RewardSounds::CorrectAnswer();
+        RewardedVideo::PlayRewardSound();
         if (HeaderHearts* header = Header())
             header->UpdateHearts();
     }
     UpdateButtons();
+}
+
+void HeartSliderController::WatchAd()
+{
+    if (!HeartButtons::PanelButtons().adEnabled) {
+        UpdateButtons();
+        return;
+    }
+    if (!heartAdvContoller)
+        return;
+    heartAdvContoller->PlayHeartAd([slider = QPointer<HeartSliderController>(this)] {
+        if (slider)
+            slider->CloseReward();
+    });
 }
 
 void HeartSliderController::CloseReward()

@@ -6,6 +6,7 @@ void HeartSliderPanel::OnShow()
 {
     m_closing = false;
     emit closingChanged();
+    BringToFront();
     SwitchDesign();
     emit opening();
 }

@@ -35,7 +35,7 @@ ScreenPanel {
             anchors.fill: parent
             anchors.bottomMargin: -80
             radius: 70
-            color: Theme.heartSliderOutline
+            color: Theme.sliderOutline
         }
         Rectangle {
             id: bg
@@ -43,7 +43,7 @@ ScreenPanel {
             anchors.fill: parent
             anchors.topMargin: 6; anchors.bottomMargin: -80
             radius: 68
-            color: Theme.heartSliderBg
+            color: Theme.sliderBackground
             MouseArea { anchors.fill: parent } // the body takes its own taps
         }
         Item { id: body; anchors.fill: parent }

@@ -15,7 +15,7 @@ ScreenPanel {
     }
     controller: slider
     width: parent ? parent.width : 1080
-    height: 900
+    height: 930
 
     SliderBody {
         height: parent.height
@@ -32,7 +32,7 @@ ScreenPanel {
             x: 60; y: 180; width: parent.width - 120
             wrapMode: Text.WordWrap
             font.pixelSize: 54; font.bold: true
-            color: Theme.heartMessage
+            color: Theme.rewardTitle
             text: (Localization.language, Localization.text("NOHEARTS_MESSAGE"))
         }
         Text {
@@ -47,7 +47,7 @@ ScreenPanel {
         ImageButton {
             id: btnEarnMore
             objectName: "btnEarnMore"
-            y: 480; width: 800; height: 160
+            y: 510; width: 800; height: 160
             anchors.horizontalCenter: parent.horizontalCenter
             name: "btn_earn_heart"
             label.objectName: "btnEarnMoreTxt"
@@ -57,7 +57,7 @@ ScreenPanel {
         TextButton {
             id: nothanks
             objectName: "nothanks"
-            y: 700
+            y: 730
             anchors.horizontalCenter: parent.horizontalCenter
             font.bold: true
             color: Theme.link

@@ -1,5 +1,6 @@
 #include "ShopController.h"
 
+#include "FooterController.h"
 #include "HeartCardControllers.h"
 #include "Player.h"
 
@@ -29,12 +30,4 @@ void ShopController::UpdateCrystalListeners()
         freeHeartController->UpdateButtons();
 }
 
-void ShopController::OpenScene(ScreenController* scene)
-{
-    Ui::Tap();
-    Hide();
-    if (!scene)
-        return;
-    scene->BringToFront();
-    scene->Show();
-}
+void ShopController::OpenScene(ScreenController* scene) { FooterController::SwitchPanel(this, scene); }

@@ -16,7 +16,7 @@ ScreenPanel {
     // The hub header (its heartAdvController is the ad heart panel) and the ad overlay (its
     // crystalInChestController is the chest's result panel).
     property QtObject profileHeaderController
-    property QtObject advertisingController
+    property AdvertisingController advertisingController
     property ShopController shop: ShopController {
         homeScene: root.homeScene
         exercisesScene: root.exercisesScene
@@ -97,11 +97,13 @@ ScreenPanel {
         }
     }
 
-    // The tab bar.
-    Item {
+    Footer {
         id: footer
-        objectName: "footer"
-        width: parent.width; height: 200
-        anchors.bottom: parent.bottom
+        tabName: "Shop"
+        onHomeClicked: root.shop.OpenScene(root.shop.homeScene)
+        onExercisesClicked: root.shop.OpenScene(root.shop.exercisesScene)
+        onDictionariesClicked: root.shop.OpenScene(root.shop.dictionariesScene)
+        onProgressClicked: root.shop.OpenScene(root.shop.progressScene)
+        onShopClicked: root.shop.OpenScene(root.shop.shopScene)
     }
 }

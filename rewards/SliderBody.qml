@@ -15,7 +15,7 @@ Item {
         objectName: "outline"
         anchors.fill: parent
         radius: 56
-        color: Theme.sliderOutline
+        color: Theme.heartSliderOutline
     }
     Rectangle {
         id: bg
@@ -24,7 +24,7 @@ Item {
         anchors.margins: 5
         anchors.bottomMargin: 12
         radius: 52
-        color: Theme.sliderBackground
+        color: Theme.heartSliderBg
         MouseArea { anchors.fill: parent }
 
         Row {

@@ -26,6 +26,6 @@ Column {
         opacity: lines.dimmed ? 0.3 : 1
         elide: Text.ElideRight
         font.pixelSize: 36
-        color: Theme.buttonSubText
+        color: Theme.adSubText
     }
 }

@@ -9,6 +9,7 @@ void UnlimitedHeartsController::OnShow()
         Hide();
         return;
     }
+    BringToFront();
     SwitchDesign();
     Show();
 }

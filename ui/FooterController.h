@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ScreenController;
+Q_MOC_INCLUDE("ScreenController.h")
 
 // The bottom tab bar of the hub's panels (Footer.qml: `bg`, `delimeter`, `delimeter2` to
 // `delimeter5`, the tabs `tab1` to `tab5` with their titles `tabTitle1` to `tabTitle5`). The
@@ -40,6 +41,8 @@ public:
     // moved in front of its siblings and shown (which runs the target's show step). A button
     // that targets its own panel hides and re-shows it.
     static void SwitchPanel(ScreenController* own, ScreenController* target);
+    // The same for a panel whose tab bar QML wires itself.
+    Q_INVOKABLE void Switch(ScreenController* own, ScreenController* target) { SwitchPanel(own, target); }
 
 signals:
     void tabNameChanged();

@@ -66,15 +66,6 @@ const QHash<QString, Look>& Palette()
 }
 } // namespace
 
-QVariantMap Theme::Colors() const
-{
-    QVariantMap out;
-    const auto& palette = Palette();
-    for (auto it = palette.begin(); it != palette.end(); ++it)
-        out.insert(it.key(), m_night ? it.value().night : it.value().day);
-    return out;
-}
-
 QColor Theme::Pick(const char* name) const
 {
     const Look look = Palette().value(QLatin1String(name));

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -77,22 +76,35 @@ class Theme : public QObject {
     Q_PROPERTY(QColor rewardTitle READ RewardTitle NOTIFY nightChanged)        // reward panels' first lines
     Q_PROPERTY(QColor exerciseHeartCount READ ExerciseHeartCount NOTIFY nightChanged) // earn-a-heart panel's count
     Q_PROPERTY(QColor exerciseButtonText READ ExerciseButtonText NOTIFY nightChanged) // earn-a-heart panel's button
-    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)    // in-lesson heart panels
-    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
     Q_PROPERTY(QColor premiumTopText READ PremiumTopText NOTIFY nightChanged)  // unlimited switch, top line
     Q_PROPERTY(QColor priceText READ PriceText NOTIFY nightChanged)            // refill price
-    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)            // ad button, second line
     Q_PROPERTY(QColor crystalBalance READ CrystalBalance NOTIFY nightChanged)  // crystals held, gift heart
     Q_PROPERTY(QColor unlimitedText READ UnlimitedText NOTIFY nightChanged)    // gift overlay's unlimited line
     // Hearts, crystals and the shop.
-    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged) // header sliders
-    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
-    Q_PROPERTY(QColor heartMessage READ HeartMessage NOTIFY nightChanged)       // heart counts, reward lines
-    Q_PROPERTY(QColor buttonSubText READ ButtonSubText NOTIFY nightChanged)     // second lines on tiles
     Q_PROPERTY(QColor shopAction READ ShopAction NOTIFY nightChanged)           // a card's usable action
     Q_PROPERTY(QColor shopUnavailable READ ShopUnavailable NOTIFY nightChanged) // a card's spent look
     Q_PROPERTY(QColor shopSectionTitle READ ShopSectionTitle NOTIFY nightChanged)
     Q_PROPERTY(QColor chestRewardNote READ ChestRewardNote NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicBuiltInTitle READ DicBuiltInTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancel READ DicCancel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicCancelEdit READ DicCancelEdit NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicDelimiter READ DicDelimiter NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicEditText READ DicEditText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicLabel READ DicLabel NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicName READ DicName NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPageTitle READ DicPageTitle NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicPlaceholder READ DicPlaceholder NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowNative READ DicRowNative NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicRowTotal READ DicRowTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSave READ DicSave NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSectionDesc READ DicSectionDesc NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicStudyText READ DicStudyText NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicSubLine READ DicSubLine NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileNumber READ DicTileNumber NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTileTotal READ DicTileTotal NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicTotalWords READ DicTotalWords NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicUnderline READ DicUnderline NOTIFY nightChanged)
+    Q_PROPERTY(QColor dicValue READ DicValue NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
     // Hub: settings, level page, leaderboard, rate popup.
@@ -112,7 +124,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor sorryText READ SorryText NOTIFY nightChanged) // the sorry page's description
     Q_PROPERTY(QColor rateInput READ RateInput NOTIFY nightChanged) // the form's placeholders and typed texts
     // Progress screen, its charts and the progress test.
-    Q_PROPERTY(QColor progressDesc READ ProgressDesc NOTIFY nightChanged)   // section descriptions
     Q_PROPERTY(QColor streakText READ StreakText NOTIFY nightChanged)
     Q_PROPERTY(QColor resultNumber READ ResultNumber NOTIFY nightChanged)   // result card numbers
     Q_PROPERTY(QColor meterAmount READ MeterAmount NOTIFY nightChanged)     // figures on the meter
@@ -121,8 +132,6 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dayName READ DayName NOTIFY nightChanged)             // weekday and month names
     Q_PROPERTY(QColor gridBase READ GridBase NOTIFY nightChanged)           // a chart's base line
     Q_PROPERTY(QColor gridLine READ GridLine NOTIFY nightChanged)           // a chart's other lines
-    // Every colour of the palette file by its name, in today's look (`Theme.colors.dicLabel`).
-    Q_PROPERTY(QVariantMap colors READ Colors NOTIFY nightChanged)
     // Word card and mistakes screens.
     Q_PROPERTY(QColor mistakeType READ MistakeType NOTIFY nightChanged) // mistakes overview: kind of a row
     Q_PROPERTY(QColor mistakeAmount READ MistakeAmount NOTIFY nightChanged) // mistakes overview: count of a row
@@ -181,6 +190,26 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor DicBuiltInTitle() const { return Pick("dicBuiltInTitle"); }
+    QColor DicCancel() const { return Pick("dicCancel"); }
+    QColor DicCancelEdit() const { return Pick("dicCancelEdit"); }
+    QColor DicDelimiter() const { return Pick("dicDelimiter"); }
+    QColor DicEditText() const { return Pick("dicEditText"); }
+    QColor DicLabel() const { return Pick("dicLabel"); }
+    QColor DicName() const { return Pick("dicName"); }
+    QColor DicPageTitle() const { return Pick("dicPageTitle"); }
+    QColor DicPlaceholder() const { return Pick("dicPlaceholder"); }
+    QColor DicRowNative() const { return Pick("dicRowNative"); }
+    QColor DicRowTotal() const { return Pick("dicRowTotal"); }
+    QColor DicSave() const { return Pick("dicSave"); }
+    QColor DicSectionDesc() const { return Pick("dicSectionDesc"); }
+    QColor DicStudyText() const { return Pick("dicStudyText"); }
+    QColor DicSubLine() const { return Pick("dicSubLine"); }
+    QColor DicTileNumber() const { return Pick("dicTileNumber"); }
+    QColor DicTileTotal() const { return Pick("dicTileTotal"); }
+    QColor DicTotalWords() const { return Pick("dicTotalWords"); }
+    QColor DicUnderline() const { return Pick("dicUnderline"); }
+    QColor DicValue() const { return Pick("dicValue"); }
     QColor FooterBackground() const { return Pick("footerBackground"); }
     QColor FooterLine() const { return Pick("footerLine"); }
     QColor FooterDelimiter() const { return Pick("footerDelimiter"); }
@@ -207,17 +236,10 @@ public:
     QColor RewardTitle() const { return Pick("rewardTitle"); }
     QColor ExerciseHeartCount() const { return Pick("exerciseHeartCount"); }
     QColor ExerciseButtonText() const { return Pick("exerciseButtonText"); }
-    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
-    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
     QColor PremiumTopText() const { return Pick("premiumTopText"); }
     QColor PriceText() const { return Pick("priceText"); }
-    QColor AdSubText() const { return Pick("adSubText"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
     QColor UnlimitedText() const { return Pick("unlimitedText"); }
-    QColor SliderBackground() const { return Pick("sliderBackground"); }
-    QColor SliderOutline() const { return Pick("sliderOutline"); }
-    QColor HeartMessage() const { return Pick("heartMessage"); }
-    QColor ButtonSubText() const { return Pick("buttonSubText"); }
     QColor ShopAction() const { return Pick("shopAction"); }
     QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
     QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }
@@ -239,7 +261,6 @@ public:
     QColor RateTitle() const { return Pick("rateTitle"); }
     QColor SorryText() const { return Pick("sorryText"); }
     QColor RateInput() const { return Pick("rateInput"); }
-    QColor ProgressDesc() const { return Pick("progressDesc"); }
     QColor StreakText() const { return Pick("streakText"); }
     QColor ResultNumber() const { return Pick("resultNumber"); }
     QColor MeterAmount() const { return Pick("meterAmount"); }
@@ -248,7 +269,6 @@ public:
     QColor DayName() const { return Pick("dayName"); }
     QColor GridBase() const { return Pick("gridBase"); }
     QColor GridLine() const { return Pick("gridLine"); }
-    QVariantMap Colors() const;
     QColor MistakeType() const { return Pick("mistakeType"); }
     QColor MistakeAmount() const { return Pick("mistakeAmount"); }
     QColor MistakeTotal() const { return Pick("mistakeTotal"); }

@@ -1,91 +1,158 @@
 import QtQuick
 import app
+import dictionaries
+import hub
+import lesson
+import rewards
 import startup
 import ui
 import Words.Platform
 
 // The "Game" scene: the daily loader first, then the hub (home) or, on the first run, the
-// promotion panel that starts the first lesson.
+// promotion panel that starts the first lesson. The hub's panels are siblings; one shows at a
+// time under the profile header, and the overlays (ad offer, countdown, loader, popups) above.
 Item {
     id: root
     objectName: "Game"
     anchors.fill: parent
 
     AudioManagerController {}
-    CameraController { Component.onCompleted: SwitchDesign() }
+    CameraController { id: camera; Component.onCompleted: SwitchDesign() }
 
-    // ---- home (the hub's first panel) ----
-    ScreenPanel {
-        id: home
-        objectName: "home"
-        anchors.fill: parent
-        controller: ScreenController {}
-        Rectangle { anchors.fill: parent; color: Theme.background }
-        Text {
-            y: 140
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 64
-            font.bold: true
-            color: Theme.title
-            text: (Localization.language, Localization.text("HOME_TODAY"))
-        }
-        Column {
-            y: 300
-            spacing: 30
-            anchors.horizontalCenter: parent.horizontalCenter
-            Repeater {
-                model: home.visible ? DailyExercises.titles() : []
-                delegate: Rectangle {
-                    required property var modelData
-                    width: 940; height: 170; radius: 30
-                    color: Theme.card
-                    Text {
-                        x: 50; y: 30
-                        font.pixelSize: 50; font.bold: true
-                        color: Theme.ink
-                        text: modelData.title
-                    }
-                    Text {
-                        x: 50; y: 100
-                        font.pixelSize: 36
-                        color: Theme.muted
-                        text: (Localization.language, Localization.text("HOME_EXERCISE_WORDS", { amount: modelData.words }))
-                    }
-                }
-            }
-        }
+    // ---- the hub's panels ----
+    HomePanel {
+        id: homeScene
+        exercisesScene: exercisesScene.controller
+        fakeLessonCountdownScene: countdown.controller
+        dictionariesScene: dictionariesScene.controller
+        leaderboardScene: leaderboardScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        advertisingController: advertising.advertising
+        profileHeaderController: header.header
+        cameraController: camera
     }
 
-    ScreenPanel {
-        id: exercises
-        objectName: "exercises"
-        anchors.fill: parent
-        controller: ScreenController {}
-        Rectangle { anchors.fill: parent; color: Theme.background }
+    ExercisesPanel {
+        id: exercisesScene
+        homeScene: homeScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        fakeLessonCountdownScene: countdown.controller
+        advertisingController: advertising.advertising
+        loadWordsController: loadWords.controller
+        popupRateAppController: rateApp.popup
+        askRate: rateApp.popup.askRate
+        profileHeaderController: header.header
+    }
+
+    DictionariesPanel {
+        id: dictionariesScene
+        objectName: "dictionariesScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+    }
+    LeaderboardPanel {
+        id: leaderboardScene
+        objectName: "leaderboardScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        settingsScene: settingsScene.controller
+        shopScene: shopScene.controller
+        offlineNotice: offlineCtl
+    }
+    ProgressPanel {
+        id: progressScene
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        shopScene: shopScene.controller
+        premiumTestHistory: testHistory.premiumTestHistory
+    }
+    TestHistoryPanel { id: testHistory; premiumTest: progressTest.premiumTest }
+    ProgressTestScreen { id: progressTest; premiumTestHistory: testHistory.premiumTestHistory }
+    SettingsPanel {
+        id: settingsScene
+        objectName: "settingsScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        shopScene: shopScene.controller
+        popupRateAppController: rateApp.popup
+        offlineNotice: offlineCtl
+        noSpaceNotice: noSpaceCtl
+        popupLoadingWordsController: loadingPopupCtl
+        cameraController: camera
+    }
+    ShopPanel {
+        id: shopScene
+        objectName: "shopScene"
+        homeScene: homeScene.controller
+        exercisesScene: exercisesScene.controller
+        dictionariesScene: dictionariesScene.controller
+        progressScene: progressScene.controller
+        profileHeaderController: header.header
+        advertisingController: advertising.advertising
+    }
+
+    // The learner's dictionary tiles on the exercises panel, and the pages they open.
+    UserDictionaryTiles {
+        parent: exercisesScene.userDictionaryTiles
+        exercisesScene: exercisesScene.controller
+        pages: userDictionaryPages
+    }
+    UserDictionaryPages {
+        id: userDictionaryPages
+        profileHeaderController: header.header
+        advertisingController: advertising.advertising
+        adWatchOfferController: advertising.offer
+        fakeLessonCountdownScene: countdown.controller
+    }
+
+    // The header sits on whichever hub panel shows.
+    ProfileHeader {
+        id: header
+        exerciseListController: exercisesScene.exerciseListController
+        heartAdvController: heartAdv.heartAdv
+        controller.shown: homeScene.visible || exercisesScene.visible || dictionariesScene.visible
+                          || leaderboardScene.visible || progressScene.visible || settingsScene.visible
+                          || shopScene.visible
+    }
+
+    // The advertising overlay of the ad offer before a study, and the ad heart panel.
+    AdvertisingOverlay { id: advertising }
+    HeartAdvPanel { id: heartAdv }
+    RateAppPopup {
+        id: rateApp
+        offlineNotice: offlineCtl
     }
 
     PromoScreen {
         id: promo
-        home: home.controller
+        home: homeScene.controller
         fakeLessonCountdownScene: countdown.controller
     }
 
-    // The lesson transition overlay: loads "Lesson" when shown.
-    ScreenPanel {
-        id: countdown
-        objectName: "fakeLessonCountdown"
-        anchors.fill: parent
-        controller: ScreenController { onShownChanged: if (shown) SceneLoader.LoadScene("Lesson") }
-        Rectangle { anchors.fill: parent; color: Theme.background }
-    }
+    // The countdown backdrop: loads "Lesson" when shown.
+    FakeLessonCountdown { id: countdown }
 
     LoadWordsScreen {
+        id: loadWords
         offlineNotice: offlineCtl
         noSpaceNotice: noSpaceCtl
         popupLoadingWordsController: loadingPopupCtl
         promo: promo.controller
-        home: home.controller
-        exercises: exercises.controller
+        home: homeScene.controller
+        exercises: exercisesScene.controller
     }
 
     ProgressPopup {

@@ -30,6 +30,8 @@
 #include "LessonQuestion.h"
 #include "NewWordModeController.h"
 #include "QuestionModeController.h"
+#include "FooterController.h"
+#include "ScreenController.h"
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -322,7 +324,10 @@ private:
             QVERIFY(screen);
             auto* question = qobject_cast<QuestionModeController*>(screen->property("question").value<QObject*>());
             QVERIFY(question);
-            if (question->Mode() != 0) {
+            if (question->Mode() >= 6) {
+                question->SetAsCorrectAnswer(); // the writing modes: a typed answer taken as right
+                QTRY_VERIFY_WITH_TIMEOUT(FindIn(screen, QStringLiteral("answerWrap"))->y() == 0, kWaitMs);
+            } else if (question->Mode() != 0) {
                 const LessonQuestion& q = question->question();
                 Tap(FindIn(screen, q.IsChoice() ? QStringLiteral("answer%1").arg(q.rightPosition) : QStringLiteral("btnYes")));
                 QCOMPARE(question->Answer(), QStringLiteral("correct"));
@@ -337,6 +342,22 @@ private:
         Shot(QStringLiteral("12-lesson-over"));
         Tap(Find(QStringLiteral("continueBtn")));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
+    }
+
+    // From a hub panel back to the home menu: its tab bar's home button, or the panel switch of
+    // a panel without one.
+    void BackHome(const QString& panel)
+    {
+        QQuickItem* item = Find(panel);
+        QQuickItem* home = FindIn(item, QStringLiteral("homeSceneBtn"));
+        if (home && Shown(home)) {
+            Tap(home);
+        } else {
+            auto* own = item->property("controller").value<ScreenController*>();
+            auto* target = Find(QStringLiteral("homeScene"))->property("controller").value<ScreenController*>();
+            FooterController::SwitchPanel(own, target);
+        }
+        QVERIFY2(WaitShown(QStringLiteral("homeScene")), qPrintable(panel));
     }
 
 private slots:
@@ -451,7 +472,7 @@ private slots:
         QVERIFY(WaitShown(QStringLiteral("hello")));
         Tap(Find(QStringLiteral("introStart")));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
-        QVERIFY(WaitShown(QStringLiteral("home")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
         Shot(QStringLiteral("11-returning-home"));
         QCOMPARE(Player::Store().GetInt(QStringLiteral("apply_patch_time2"), 0), 1);
         QCOMPARE(int(Player::profile.userWords.list.size()), owned);
@@ -462,9 +483,95 @@ private slots:
         QVERIFY(WaitShown(QStringLiteral("hello")));
         Tap(Find(QStringLiteral("introStart")));
         QVERIFY(WaitForScene(QStringLiteral("Game")));
-        QVERIFY(WaitShown(QStringLiteral("home")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
         QVERIFY(Words::Now() < Player::GetApplicationTomorrow());
         QCOMPARE(Player::profile.userStats.dailyStats.back().date, TimeFormat::FormatDate(m_now.date()));
+    }
+
+    // The returning learner goes through the hub: every panel of the home menu and of the tab bar,
+    // then a lesson from the exercise list, and back to the list with that exercise's stars.
+    void learnerGoesThroughTheHub()
+    {
+        StartApp();
+        QVERIFY(WaitShown(QStringLiteral("hello")));
+        Tap(Find(QStringLiteral("introStart")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
+        QVERIFY(Shown(Find(QStringLiteral("profileHeader"))));
+        Shot(QStringLiteral("20-hub-home"));
+
+        // Each menu button opens its panel; the panel's tab bar (or the home menu) leads back.
+        const QList<std::pair<QString, QString>> menu{
+            {QStringLiteral("exercisesSceneBtn"), QStringLiteral("exercisesScene")},
+            {QStringLiteral("dictionariesSceneBtn"), QStringLiteral("dictionariesScene")},
+            {QStringLiteral("leaderboardSceneBtn"), QStringLiteral("leaderboardScene")},
+            {QStringLiteral("progressSceneBtn"), QStringLiteral("progressScene")},
+            {QStringLiteral("settingsSceneBtn"), QStringLiteral("settingsScene")},
+            {QStringLiteral("shopSceneBtn"), QStringLiteral("shopScene")}};
+        for (const auto& [button, panel] : menu) {
+            Tap(FindIn(Find(QStringLiteral("homeScene")), button));
+            QVERIFY2(WaitShown(panel), qPrintable(panel));
+            QVERIFY(!Shown(Find(QStringLiteral("homeScene"))));
+            QTest::qWait(350);
+            Shot(QStringLiteral("21-hub-") + panel);
+            BackHome(panel);
+        }
+
+        // The exercises panel's tab bar reaches the tab panels.
+        Tap(FindIn(Find(QStringLiteral("homeScene")), QStringLiteral("exercisesSceneBtn")));
+        QVERIFY(WaitShown(QStringLiteral("exercisesScene")));
+        for (const auto& [button, panel] : QList<std::pair<QString, QString>>{
+                 {QStringLiteral("dictionariesSceneBtn"), QStringLiteral("dictionariesScene")},
+                 {QStringLiteral("progressSceneBtn"), QStringLiteral("progressScene")},
+                 {QStringLiteral("shopSceneBtn"), QStringLiteral("shopScene")},
+                 {QStringLiteral("exercisesSceneBtn"), QStringLiteral("exercisesScene")},
+                 {QStringLiteral("homeSceneBtn"), QStringLiteral("homeScene")}}) {
+            QQuickItem* bar = FindIn(Find(QStringLiteral("exercisesScene")), QStringLiteral("footer"));
+            Tap(FindIn(bar, button));
+            QVERIFY2(WaitShown(panel), qPrintable(panel));
+            if (panel != QLatin1String("homeScene") && panel != QLatin1String("exercisesScene")) {
+                BackHome(panel);
+                Tap(FindIn(Find(QStringLiteral("homeScene")), QStringLiteral("exercisesSceneBtn")));
+                QVERIFY(WaitShown(QStringLiteral("exercisesScene")));
+            }
+        }
+
+        // A lesson from an exercise card that is not finished yet (not the interval test).
+        Tap(FindIn(Find(QStringLiteral("homeScene")), QStringLiteral("exercisesSceneBtn")));
+        QVERIFY(WaitShown(QStringLiteral("exercisesScene")));
+        QTest::qWait(350);
+        const auto& exercises = Words::dailyExercises().exerciseList;
+        int chosen = -1;
+        for (int i = 0; i < int(exercises.size()) && chosen < 0; ++i)
+            if (!exercises[std::size_t(i)].isFinished && exercises[std::size_t(i)].exerciseType != QLatin1String("interval_words"))
+                chosen = i;
+        QVERIFY2(chosen >= 0, "no open exercise on the list");
+        QQuickItem* card = Find(QStringLiteral("exercise%1").arg(chosen));
+        QVERIFY(card);
+        Shot(QStringLiteral("22-hub-exercises"));
+        Player::profile.gameSettings.hearts = 5; // no ad offer on the way
+        Tap(FindIn(card, QStringLiteral("startExercise")));
+        QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        QCOMPARE(StudyJob::name, QStringLiteral("start_daily_exercise"));
+        QCOMPARE(StudyJob::id, chosen);
+        PlayFirstLessonToItsEnd();
+
+        // Back in the hub: the exercise is finished without a mistake, three full stars.
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
+        Tap(FindIn(Find(QStringLiteral("homeScene")), QStringLiteral("exercisesSceneBtn")));
+        QVERIFY(WaitShown(QStringLiteral("exercisesScene")));
+        QTest::qWait(350);
+        card = Find(QStringLiteral("exercise%1").arg(chosen));
+        QVERIFY(card);
+        int full = 0;
+        for (int s = 1; s <= 3; ++s) {
+            QQuickItem* star = FindIn(card, QStringLiteral("star%1").arg(s));
+            QVERIFY(Shown(star));
+            full += star->property("imageName").toString().endsWith(QLatin1String("_star_full")) ? 1 : 0;
+        }
+        QCOMPARE(full, 3);
+        QVERIFY(FindIn(card, QStringLiteral("subBg"))->property("imageName").toString().endsWith(QLatin1String("_exercise_crown_done")));
+        Shot(QStringLiteral("23-hub-exercise-stars"));
     }
 
     void offlineNoticeRetriesRegistration()

@@ -389,6 +389,49 @@ private slots:
         }
     }
 
+    void adOfferOfTheOverlay()
+    {
+        // Only the overlay is bound: its own offer comes first.
+        Player::profile.gameSettings.isUnlimitedMode = false;
+        Player::profile.gameSettings.hearts = 2;
+        Hearts::SetRandomDraw([](int, int hi) { return hi; });
+        AddLearnerWord(30, 0, 1);
+        AddDictionary(7, QStringLiteral("D"), {30});
+        FakeAdOffer ads;
+        ScreenController overlay;
+        overlay.setProperty("adWatchOfferController", QVariant::fromValue<QObject*>(&ads));
+        DictionaryController page;
+        page.dictionaryId = 7;
+        page.advertisingController = &overlay;
+        page.Show();
+        page.StartLearnDictionary();
+        QCOMPARE(ads.shown, 1);
+        QVERIFY(overlay.IsShown());
+        QVERIFY(StudyJob::name.isEmpty());
+    }
+
+    void studiedAsALesson()
+    {
+        // The lesson's words come from the dictionary the page started: its new, not removed
+        // words for learn, its learned ones for repeat.
+        AddLearnerWord(60, 0, 1);
+        AddLearnerWord(61, 0, 1, 1);
+        AddLearnerWord(62, 4, 0);
+        AddLearnerWord(63, 0, 1); // in no dictionary
+        AddDictionary(2, QStringLiteral("L"), {60, 61, 62});
+        Player::profile.gameSettings.isUnlimitedMode = true;
+        DictionaryController page;
+        page.dictionaryId = 2;
+        page.Show();
+        page.StartLearnDictionary();
+        Words::PrepareStudyJobWords();
+        QCOMPARE(Ids(Words::exerciseWordList), (std::vector<int>{60}));
+        page.Show();
+        page.StartRepeatDictionary();
+        Words::PrepareStudyJobWords();
+        QCOMPARE(Ids(Words::exerciseWordList), (std::vector<int>{62}));
+    }
+
     void deleteAfterTheFade()
     {
         AddLearnerWord(40, 6);

@@ -7,6 +7,7 @@
 #include "AppDictionaries.h"
 #include "BuiltInResources.h"
 #include "DictionaryDownload.h"
+#include "LocalAssets.h"
 #include "Player.h"
 #include "Records.h"
 #include "Vocabulary.h"

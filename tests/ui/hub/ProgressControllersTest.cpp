@@ -278,9 +278,9 @@ private slots:
         QVERIFY(run.Shown());
     }
 
-    // Two words with the same English text are one for the wrong pictures: five owned words of
-    // which two read the same leave three others for a question.
-    void sameEnglishTextCountsOnce()
+    // A word with the same English text as the tested one gives no wrong picture: with five owned
+    // words, the question on word 3 (whose twin word 4 reads the same) has three others only.
+    void wordWithTheSameEnglishTextIsNoWrongPicture()
     {
         Learner(5);
         Vocabulary::list()[4].alien = Vocabulary::list()[3].alien;

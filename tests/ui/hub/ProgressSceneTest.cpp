@@ -20,6 +20,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(uiPlugin)
+Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(rewardsPlugin)
 Q_IMPORT_QML_PLUGIN(hubPlugin)
 
@@ -54,18 +55,7 @@ class ProgressSceneTest : public LessonFixture {
         return progress && history && test;
     }
 
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
+    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
     static int CountIn(QQuickItem* item, const QString& prefix)
     {
         int n = item && item->objectName().startsWith(prefix) ? 1 : 0;
@@ -74,18 +64,10 @@ class ProgressSceneTest : public LessonFixture {
                 n += CountIn(child, prefix);
         return n;
     }
-    static bool Shown(const QQuickItem* item)
-    {
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
+    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
     void Shot(const QString& name, bool night)
     {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
+        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
     }
     // Scrolls the named Flickable so that its content from y on is in view.
     void ScrollTo(const QString& flickable, qreal y)
@@ -175,13 +157,13 @@ private slots:
         ScrollTo(QStringLiteral("scrollRect"), 1000);
         QQuickItem* chart = Find(QStringLiteral("repeatsChart"));
         QCOMPARE(CountIn(chart, QStringLiteral("chartUnit")), 7);
-        QCOMPARE(FindIn(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("200"));
+        QCOMPARE(FindItem(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("200"));
         Shot(QStringLiteral("progress-chart"), night);
 
         progress->Chart()->SwitchChart(QStringLiteral("monthly"));
         QTest::qWait(50);
         QCOMPARE(CountIn(chart, QStringLiteral("chartUnit")), 12);
-        QCOMPARE(FindIn(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("1900"));
+        QCOMPARE(FindItem(chart, QStringLiteral("chartLevel4"))->property("text").toString(), QStringLiteral("1900"));
         ScrollTo(QStringLiteral("scrollRect"), 1300); // the end of the panel
         QVERIFY(Shown(Find(QStringLiteral("streak"))));
         QCOMPARE(CountIn(Find(QStringLiteral("dailyGoalList")), QStringLiteral("dailyGoal")), 8); // the row and its 7
@@ -201,6 +183,7 @@ private slots:
         QTest::qWait(400);
         QVERIFY(Shown(Find(QStringLiteral("startTestBtn"))));
         QVERIFY(Shown(Find(QStringLiteral("bigTrophy4"))));
+        QVERIFY(Find(QStringLiteral("bigTrophy3")));
         QVERIFY(!Shown(Find(QStringLiteral("bigTrophy3"))));
         Shot(QStringLiteral("history"), night);
         ScrollTo(QStringLiteral("premiumTestHistoryScroll"), 1100);
@@ -260,6 +243,39 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("number1"))));
         QVERIFY(!test->QuestionsWrap()->IsShown());
         Shot(QStringLiteral("countdown"), night);
+    }
+
+    // The longest names of the awards and result cards stay inside their columns.
+    void longTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"ru", "de", "el", "ka"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void longTextsFit()
+    {
+        QFETCH(QString, language);
+        Learner();
+        UseInterfaceTexts(language);
+        QVERIFY(Start(false));
+        progress->Show();
+        progress->ShowTestHistory();
+        QTest::qWait(400);
+        ScrollTo(QStringLiteral("premiumTestHistoryScroll"), 900);
+        int captions = 0;
+        const std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("trophyCaption") || item->objectName() == QLatin1String("resultTitle")) {
+                ++captions;
+                QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5,
+                         qPrintable(item->property("text").toString()));
+            }
+            for (QQuickItem* child : item->childItems())
+                check(child);
+        };
+        check(canvas.get());
+        QCOMPARE(captions, 5 + 5 + 3); // the history's and the result's awards, the result cards
+        Shot(QStringLiteral("history-") + language, false);
+        UseInterfaceTexts(QStringLiteral("en"));
     }
 
     // A learner without words gets the message, not a hang.

@@ -459,7 +459,7 @@ private slots:
         ask.setObjectName(QStringLiteral("AskRate"));
         popup.askRate = &ask;
         popup.messageUs = &form;
-        OfflineNoticeController sent; // stands for the sent notice: it has MessageSlideOut()
+        ReportNoticeController sent;
         popup.reportNotice = &sent;
         SettingsController settings;
         settings.popupRateAppController = &popup;
@@ -521,7 +521,7 @@ private slots:
     {
         PopupRateAppController popup;
         OfflineNoticeController offline;
-        ScreenController sent;
+        ReportNoticeController sent;
         popup.offlineNotice = &offline;
         popup.reportNotice = &sent;
         popup.inputFieldMsg = QStringLiteral("first");

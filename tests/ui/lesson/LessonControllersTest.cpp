@@ -2,11 +2,16 @@
 // question answered right, wrong or skipped, its card opened and left, up to the lesson-over card.
 #include "LessonFixture.h"
 
+#include "FakeLessonCountdownController.h"
 #include "FreeRefillSliderController.h"
 #include "HeartAdvContoller.h"
 #include "HeartExerciseController.h"
 #include "HeartFinishSliderController.h"
 #include "LessonController.h"
+#include "LessonCountdownController.h"
+#include "MistakeListController.h"
+#include "MistakePopupControllers.h"
+#include "NoticeController.h"
 #include "LessonOverController.h"
 #include "LessonQuestion.h"
 #include "NewWordModeController.h"
@@ -168,7 +173,11 @@ private slots:
             NewWordModeController* card = q->Card();
             QVERIFY(card->IsShown());
             QCOMPARE(card->Result(), type);
-            QVERIFY(card->Cheerup().startsWith(reply == Reply::Right ? "CHEERUP_GOOD_" : "CHEERUP_BAD_"));
+            // A skip and the lesson's last card have no cheer-up line.
+            if (reply == Reply::Skip || card->NextQuestionBtnTxt() == QLatin1String("NEWQUESTIONMODE_FINISH"))
+                QCOMPARE(card->Cheerup(), QString());
+            else
+                QVERIFY(card->Cheerup().startsWith(reply == Reply::Right ? "CHEERUP_GOOD_" : "CHEERUP_BAD_"));
             QVERIFY(card->IsNextBtnEnabled());
             card->NextQuestion();
             ++asked;
@@ -559,6 +568,470 @@ private slots:
             const QString word = QString::number(q->question().lessonWord->i);
             QCOMPARE(sound.Count(word), c.plays ? 1 : 0);
         }
+    }
+
+    // ---- the countdown ----
+
+    // Who comes first once the countdown ends: the first question, or the unlimited-hearts gift
+    // for a job marked unlimited while the learner keeps five hearts.
+    void countdownStartsTheFirstQuestionOrTheGift_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("jobUnlimited");
+        QTest::addColumn<bool>("learnerUnlimited");
+        QTest::addColumn<bool>("gift");
+        QTest::newRow("five-heart dictionary job") << JobNames::RepeatUserDictionary << false << false << false;
+        QTest::newRow("fix mistakes, five hearts") << JobNames::FixMistakesLesson << true << false << true;
+        QTest::newRow("fix mistakes, unlimited learner") << JobNames::FixMistakesLesson << true << true << false;
+        QTest::newRow("earn a heart marked unlimited") << JobNames::EarnFreeHeart << true << false << false;
+        QTest::newRow("limited job, unlimited learner") << JobNames::RepeatUserDictionary << false << true << false;
+    }
+    void countdownStartsTheFirstQuestionOrTheGift()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, jobUnlimited);
+        QFETCH(bool, learnerUnlimited);
+        QFETCH(bool, gift);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.mistakes.list = {Mistake(0, 1), Mistake(1, 5)};
+        Player::profile.gameSettings.isUnlimitedMode = learnerUnlimited;
+        StudyJob::CreateNewJob(job, jobUnlimited, 7);
+        Scene s;
+        LessonCountdownController countdown;
+        countdown.lessonController = &s.lesson;
+        QSignalSpy slideOut(&countdown, &LessonCountdownController::slideOut);
+        countdown.Start(); // the fixture switches the countdown off
+        QCOMPARE(slideOut.count(), 1);
+        QVERIFY(countdown.IsFinished());
+        QVERIFY(s.lesson.session().totalQuestions > 0);
+        // The gift's start button starts the first question.
+        QCOMPARE(s.gift.IsShown(), gift);
+        QCOMPARE(s.lesson.QuestionMode() != nullptr, !gift);
+    }
+
+    // With the countdown on, the lesson is prepared while the digits drop and the first question
+    // waits for their end; the countdown runs and ends once. A job without words goes back to
+    // the hub and the panel still slides away.
+    void countdownRunsOnceAndWaitsForItsDigits()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.isExerciseCountdownEnabled = true;
+        Scene s;
+        LessonCountdownController countdown;
+        countdown.lessonController = &s.lesson;
+        QSignalSpy drops(&countdown, &LessonCountdownController::dropDigits);
+        QSignalSpy slideOut(&countdown, &LessonCountdownController::slideOut);
+        countdown.Start();
+        countdown.Start();
+        QCOMPARE(drops.count(), 1);
+        QCOMPARE(s.lesson.session().totalQuestions, 6);
+        QVERIFY(s.lesson.session().preloadedQuestion());
+        QVERIFY(!s.lesson.QuestionMode());
+        QCOMPARE(slideOut.count(), 0);
+
+        countdown.CountdownFinished();
+        QuestionModeController* first = s.lesson.QuestionMode();
+        QVERIFY(first);
+        QCOMPARE(slideOut.count(), 1);
+        countdown.CountdownFinished();
+        QCOMPARE(s.lesson.QuestionMode(), first);
+        QCOMPARE(slideOut.count(), 1);
+
+        GiveLearner({}, 0, JobNames::RepeatUserDictionary);
+        Player::profile.userWords.list.clear();
+        Scene empty;
+        LessonCountdownController none;
+        none.lessonController = &empty.lesson;
+        QSignalSpy noneSlides(&none, &LessonCountdownController::slideOut);
+        scenes.loaded.clear();
+        none.Start();
+        QCOMPARE(scenes.loaded, QStringList{"Game"});
+        QCOMPARE(noneSlides.count(), 1);
+        QVERIFY(!empty.lesson.QuestionMode());
+    }
+
+    // The hub's backdrop loads "Lesson" the first time it is shown, and only then.
+    void countdownBackdropLoadsTheLessonOnce()
+    {
+        FakeLessonCoundownController backdrop;
+        backdrop.Show();
+        backdrop.Hide();
+        backdrop.Show();
+        QCOMPARE(scenes.loaded, QStringList{"Lesson"});
+        QVERIFY(backdrop.IsLessonLoading());
+    }
+
+    // ---- writing modes ----
+
+    // Modes 6 and 7 show the translation and the picture, differ only in their title and mode
+    // type, take their verdicts from SetAsCorrectAnswer / SetAsWrongAnswer or a skip, store no
+    // mistake, and open the card (right away after a skip).
+    void writingModesJudgeRightWrongAndSkip_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<int>("correct");
+        for (int mode : {6, 7}) {
+            QTest::addRow("mode %d right", mode) << mode << int(Reply::Right) << "correct" << 5 << 1;
+            QTest::addRow("mode %d wrong", mode) << mode << int(Reply::Wrong) << "wrong" << 4 << 0;
+            QTest::addRow("mode %d skip", mode) << mode << int(Reply::Skip) << "skip" << 4 << 0;
+        }
+    }
+    void writingModesJudgeRightWrongAndSkip()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, reply);
+        QFETCH(QString, type);
+        QFETCH(int, hearts);
+        QFETCH(int, correct);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        CachePictures();
+        Player::profile.gameSettings.mistakes.list.clear();
+        Words::questionModeRandomer() = {mode};
+        Scene s;
+        s.lesson.StartLesson();
+        QuestionModeController* q = s.lesson.QuestionMode();
+        QVERIFY(q);
+        QCOMPARE(q->Mode(), mode);
+        QVERIFY(qobject_cast<WritingQuestionController*>(q));
+        QCOMPARE(q->metaObject()->className(), mode == 6 ? "QuestionMode6Controller" : "QuestionMode7Controller");
+        QCOMPARE(s.bar.Title(), mode == 6 ? QStringLiteral("TITLE_FILL") : QStringLiteral("TITLE_CREATE"));
+        QCOMPARE(s.bar.ModeType(), QStringLiteral("QuestionMode%1").arg(mode));
+        const int id = q->question().lessonWord->i;
+        QCOMPARE(q->QuestionWordNative(), QStringLiteral("tr%1").arg(id));
+        QVERIFY(!q->QuestionWordPic().isEmpty());
+        QVERIFY(s.bar.IsSkipBtnEnabled());
+        q->AnimationInFinished();
+        QCOMPARE(sound.Count(QString::number(id)), 0); // nothing plays on arrival
+
+        QSignalSpy answered(q, &QuestionModeController::answered);
+        Answer(s, Reply(reply));
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).toString(), type);
+        QCOMPARE(q->Card()->Result(), type);
+        QVERIFY(q->Card()->IsShown());
+        QCOMPARE(Player::profile.gameSettings.hearts, hearts);
+        QCOMPARE(s.lesson.session().correctAnswers, correct);
+        QVERIFY(Player::profile.gameSettings.mistakes.list.empty());
+        // Neither a second verdict nor a skip after it counts.
+        q->SetAsWrongAnswer();
+        s.bar.btnSkipQuestion();
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(Player::profile.gameSettings.hearts, hearts);
+    }
+
+    // The writing modes' hint only closes the hint button.
+    void writingModeHintOnlyCloses()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Words::questionModeRandomer() = {6};
+        Scene s;
+        s.lesson.StartLesson();
+        auto* q = qobject_cast<QuestionMode6Controller*>(s.lesson.QuestionMode());
+        QVERIFY(q);
+        QVERIFY(q->HintBtnShown());
+        q->UseHit();
+        QVERIFY(!q->HintBtnShown());
+        QVERIFY(q->IsAnswerBtnEnabled());
+        QCOMPARE(Player::profile.gameSettings.hearts, 5);
+        q->CheckWriting();
+        QVERIFY(!q->question().answer.has_value());
+    }
+
+    // ---- mistakes screens ----
+
+    // The overview counts the stored mistakes of modes 1, 2 and 5 (others are not counted).
+    void mistakeListCountsByKind()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.mistakes.list = {Mistake(0, 1), Mistake(1, 5), Mistake(2, 1), Mistake(3, 3)};
+        PopupFixMistakesLessonController fix;
+        MistakeListController list;
+        list.popupFixMistakesLessonController = &fix;
+        QSignalSpy top(&list, &MistakeListController::scrollToTop);
+        list.ShowMistakeList();
+        QVERIFY(list.IsShown());
+        QCOMPARE(top.count(), 1);
+        QCOMPARE(list.MistakeTranslation(), 2);
+        QCOMPARE(list.MistakeAudio(), 0);
+        QCOMPARE(list.MistakePhoto(), 1);
+        QCOMPARE(list.TotalMistakes(), 3);
+        const QVariantList rows = list.Rows();
+        QCOMPARE(rows.size(), 3);
+        auto* photo = qobject_cast<MistakeItemController*>(rows.at(2).value<QObject*>());
+        QCOMPARE(photo->MistakeType(), QStringLiteral("MISTAKES_PHOTO"));
+        QCOMPARE(photo->MistakeAmout(), 1);
+
+        list.FixMistakes();
+        QVERIFY(fix.IsShown());
+        QCOMPARE(fix.TotalMistakes(), 3);
+        list.CloseMistakeList();
+        QVERIFY(!list.IsShown());
+        // Opening, fixing (and the popup's own), closing.
+        QCOMPARE(sound.Count("tap"), 4);
+    }
+
+    // The fix popup's start: nothing stored shows the all-done popup and starts nothing; else the
+    // job is recorded (unlimited, id -1) and the backdrop loads the lesson, which asks the stored
+    // mistakes' words in their order, at most the lesson size, the gift first for five hearts.
+    void fixMistakesLessonStartsFromThePopup()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.mistakes.list.clear();
+        PopupAllMistakesDoneController done;
+        FakeLessonCoundownController backdrop;
+        PopupFixMistakesLessonController fix;
+        fix.popupAllMistakesDoneController = &done;
+        fix.fakeLessonCountdown = &backdrop;
+        fix.ShowPopup();
+        QCOMPARE(fix.TotalMistakes(), 0);
+        fix.StartLesson();
+        QVERIFY(done.IsShown());
+        QVERIFY(!backdrop.IsShown());
+        QCOMPARE(StudyJob::name, JobNames::RepeatUserDictionary);
+        QVERIFY(scenes.loaded.isEmpty());
+        done.ClosePopup();
+        done.FadeOutFinished();
+        QVERIFY(!done.IsShown());
+
+        Player::profile.gameSettings.exercise_size = 3;
+        Player::profile.gameSettings.mistakes.list = {Mistake(4, 2), Mistake(2, 1), Mistake(8, 5), Mistake(6, 1)};
+        fix.StartLesson();
+        QCOMPARE(StudyJob::name, JobNames::FixMistakesLesson);
+        QVERIFY(StudyJob::unlimitedMode);
+        QCOMPARE(StudyJob::id, -1);
+        QVERIFY(backdrop.IsShown());
+        QCOMPARE(scenes.loaded, QStringList{"Lesson"});
+
+        Scene s;
+        LessonCountdownController countdown;
+        countdown.lessonController = &s.lesson;
+        countdown.Start();
+        QVERIFY(s.gift.IsShown());
+        QVERIFY(!s.lesson.QuestionMode());
+        std::vector<int> asked;
+        for (const LessonWord& w : Words::exerciseWordList)
+            asked.push_back(w.i);
+        QCOMPARE(asked, (std::vector<int>{4, 2, 8}));
+        QCOMPARE(s.lesson.session().totalQuestions, 9);
+    }
+
+    // ---- the word card ----
+
+    // The card's texts: the translate button only when the definition and both sentences have
+    // translations, the toggle swaps the definition, the article line, the flag, and the word
+    // marked in its sentences with the sentence's own markup escaped.
+    void cardTranslationArticleAndSentences()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        VocabularyWord& w = Entry(3);
+        w.exp1 = QStringLiteral("<b>Bold</b> word3 & word3");
+        w.mean = QStringLiteral("a thing");
+        w.meanNative = QStringLiteral("una cosa");
+        w.exp1Native = QStringLiteral("uno");
+        w.exp2Native = QStringLiteral("dos");
+        w.article = QStringLiteral("the");
+        Scene s;
+        s.lesson.StartLesson();
+        NewWordModeController* card = s.lesson.QuestionMode()->Card();
+        QVERIFY(card->TranslateBtnShown());
+        QCOMPARE(card->ArticleText(), QStringLiteral("the word3"));
+        QCOMPARE(card->TranscriptionFlag(), QStringLiteral("Images/u_flag_en"));
+        QCOMPARE(card->Sentence1Alien(),
+                 QStringLiteral("&lt;b&gt;Bold&lt;/b&gt; <b><i>word3</i></b> &amp; <b><i>word3</i></b>"));
+        QCOMPARE(card->Interpretation(), QStringLiteral("a thing"));
+        card->TranslateCard();
+        QVERIFY(card->IsTranslated());
+        QCOMPARE(card->Interpretation(), QStringLiteral("una cosa"));
+        card->TranslateCard();
+        QCOMPARE(card->Interpretation(), QStringLiteral("a thing"));
+        QCOMPARE(sound.Count("tap"), 0);
+
+        const struct { QString VocabularyWord::*field; QString value; } blanks[] = {
+            {&VocabularyWord::meanNative, QString()},
+            {&VocabularyWord::exp1Native, QStringLiteral("  ")},
+            {&VocabularyWord::exp2Native, QString()},
+        };
+        for (const auto& b : blanks) {
+            VocabularyWord& entry = Entry(3);
+            const QString kept = entry.*b.field;
+            entry.*b.field = b.value;
+            QVERIFY(!card->TranslateBtnShown());
+            entry.*b.field = kept;
+        }
+        Entry(3).article = QStringLiteral(" ");
+        QCOMPARE(card->ArticleText(), QString());
+    }
+
+    // The card's popups open with the tap sound and close through their fade; the other-report
+    // popup takes the place of the report-kind popup with an empty text.
+    void cardPopupsOpenAndClose()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        Scene s;
+        s.lesson.StartLesson();
+        NewWordModeController* card = s.lesson.QuestionMode()->Card();
+        const struct { void (NewWordModeController::*show)(); CardPopupController* (NewWordModeController::*popup)() const; } popups[] = {
+            {&NewWordModeController::ShowPopupMute, &NewWordModeController::PopupSoundMuted},
+            {&NewWordModeController::ShowPopupDontAgree, &NewWordModeController::PopupDontAgree},
+            {&NewWordModeController::ShowPopupRemoveWord, &NewWordModeController::PopupRemoveWord},
+            {&NewWordModeController::ShowPopupResetWord, &NewWordModeController::PopupResetWord},
+            {&NewWordModeController::ShowPopupReportContent, &NewWordModeController::PopupReportContent},
+        };
+        for (const auto& p : popups) {
+            CardPopupController* popup = (card->*p.popup)();
+            QSignalSpy fadeIn(popup, &PopupController::fadeIn);
+            QSignalSpy fadeOut(popup, &PopupController::fadeOut);
+            QVERIFY(!popup->IsShown());
+            (card->*p.show)();
+            QVERIFY(popup->IsShown());
+            QCOMPARE(fadeIn.count(), 1);
+            card->ClosePopup(popup);
+            QCOMPARE(fadeOut.count(), 1);
+            popup->FadeOutFinished();
+            QVERIFY(!popup->IsShown());
+        }
+        QCOMPARE(sound.Count("tap"), 10);
+
+        card->ShowPopupReportContent();
+        card->SetReportOtherText(QStringLiteral("left over"));
+        card->ShowPopupOtherReport(card->PopupReportContent());
+        card->PopupReportContent()->FadeOutFinished();
+        QVERIFY(!card->PopupReportContent()->IsShown());
+        QVERIFY(card->PopupOtherReport()->IsShown());
+        QCOMPARE(card->ReportOtherText(), QString());
+    }
+
+    // Removing the word on the new-word card credits its answers and the pressed remember button
+    // moves on; resetting acts on the shown word, not the preloaded one, and keeps the card open.
+    void cardRemovesAndResetsItsWord()
+    {
+        GiveLearner({3, 4}, 0, JobNames::LearnUserDictionary, {3, 4});
+        Scene s;
+        s.lesson.StartLesson();
+        QuestionModeController* q = s.lesson.QuestionMode();
+        QCOMPARE(q->Mode(), 0);
+        q->AnimationInFinished();
+        const int shown = q->question().lessonWord->i;
+        NewWordModeController* card = q->Card();
+
+        q->question().lessonWord->r = 5;
+        card->ShowPopupResetWord();
+        card->ResetWordStats();
+        QCOMPARE(q->question().lessonWord->r, 0);
+        QCOMPARE(s.lesson.QuestionMode(), q);
+        QCOMPARE(card->PopupResetWord()->IsShown(), true); // until its fade ends
+
+        card->ShowPopupRemoveWord();
+        card->RemoveWord();
+        QVERIFY(s.lesson.QuestionMode() != q);
+        // Three answers credited for the removed word, one more for the remember button.
+        QCOMPARE(s.lesson.session().correctAnswers, 4);
+        for (const Dictionary& d : Player::profile.userDictionaries.list)
+            QVERIFY(std::find(d.wordIds.begin(), d.wordIds.end(), shown) == d.wordIds.end());
+        QVERIFY(s.lesson.QuestionMode()->question().lessonWord->i != shown);
+    }
+
+    // With the sound muted the card says so, and its play buttons lead to the muted popup.
+    void cardKnowsTheSoundIsMuted()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        Scene s;
+        s.lesson.StartLesson();
+        NewWordModeController* card = s.lesson.QuestionMode()->Card();
+        QVERIFY(!card->SoundMuted());
+        sound.muted = true;
+        QVERIFY(card->SoundMuted());
+    }
+
+    // ---- reports and the upload ----
+
+    // A report names the card's word, the learner and the language, every value URL-encoded; a
+    // sent one shows the report notice, a failed one the offline notice, whose dismissal sends
+    // the same report again, once however often it is tapped.
+    void contentReportsAndTheirNotices()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        Player::profile.id = 42;
+        OfflineNoticeController offline;
+        ReportNoticeController sent;
+        Scene s;
+        s.lesson.offlineNotice = &offline;
+        s.lesson.reportNotice = &sent;
+        s.lesson.StartLesson();
+        NewWordModeController* card = s.lesson.QuestionMode()->Card();
+
+        const QString base = QStringLiteral("https://words.test/edu/words.php?report=");
+        const struct { void (NewWordModeController::*send)(); QString url; } kinds[] = {
+            {&NewWordModeController::ReportTranslation, base + "translation&playerId=42&wordId=3&language=en"},
+            {&NewWordModeController::ReportImage, base + "image&playerId=42&wordId=3&language=en"},
+            {&NewWordModeController::ReportAudio, base + "audio&playerId=42&wordId=3&language=en"},
+        };
+        for (const auto& k : kinds) {
+            http.ClearRequests();
+            http.ScriptOk(QUrl(k.url), QByteArray());
+            (card->*k.send)();
+            QTRY_COMPARE(card->RunningReports(), 0);
+            QCOMPARE(http.Requests().size(), 1);
+            QCOMPARE(http.Requests()[0].method, QStringLiteral("GET"));
+            QCOMPARE(http.Requests()[0].url.toString(QUrl::FullyEncoded), k.url);
+            QCOMPARE(http.Requests()[0].timeout, std::optional<std::chrono::milliseconds>(10000));
+            QVERIFY(sent.IsShown());
+            card->CloseReportNotice();
+            sent.SlideFinished();
+            QVERIFY(!sent.IsShown());
+        }
+
+        // The free text, failed first: the retry sends the text the field holds then.
+        http.ClearRequests();
+        card->SetReportOtherText(QStringLiteral("a & b = c+d 50% é"));
+        card->ReportOther();
+        QTRY_COMPARE(card->RunningReports(), 0);
+        QCOMPARE(http.Requests().size(), 1);
+        QCOMPARE(http.Requests()[0].url.toString(QUrl::FullyEncoded),
+                 base + "other&playerId=42&wordId=3&other=a%20%26%20b%20%3D%20c%2Bd%2050%25%20%C3%A9&language=en");
+        QVERIFY(offline.IsShown());
+        QVERIFY(!sent.IsShown());
+        card->SetReportOtherText(QString());
+        const QString retried = base + "other&playerId=42&wordId=3&other=&language=en";
+        http.ScriptOk(QUrl(retried), QByteArray());
+        offline.RetryInternetConnection();
+        offline.RetryInternetConnection();
+        offline.SlideFinished();
+        QTRY_COMPARE(card->RunningReports(), 0);
+        QCOMPARE(http.Requests().size(), 2);
+        QCOMPARE(http.Requests()[1].url.toString(QUrl::FullyEncoded), retried);
+        QVERIFY(sent.IsShown());
+    }
+
+    // A finished lesson sends the whole profile, as saved, once; the answer is not looked at.
+    void finishedLessonUploadsTheProfile()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        Player::profile.name = QStringLiteral("Zoë & Co = 50%+");
+        Words::questionModeRandomer() = {4};
+        Scene s;
+        s.lesson.StartLesson();
+        for (int asked = 0; !s.over.IsShown(); ++asked) {
+            QVERIFY2(asked < 10, "the lesson does not end");
+            QuestionModeController* q = s.lesson.QuestionMode();
+            q->AnimationInFinished();
+            if (q->Mode() != 0)
+                Answer(s, Reply::Right);
+            QVERIFY(http.Requests().isEmpty());
+            q->Card()->NextQuestion();
+        }
+        QTRY_COMPARE(s.lesson.RunningUploads(), 0);
+        QCOMPARE(http.Requests().size(), 1);
+        const FakeHttpClient::Request& upload = http.Requests()[0];
+        QCOMPARE(upload.method, QStringLiteral("POST"));
+        QCOMPARE(upload.url, QUrl(QStringLiteral("https://words.test/edu/words.php")));
+        QVERIFY(upload.body.startsWith("op=saveProfile&language=en&data=%7B"));
+        QVERIFY(upload.body.contains("Zo%C3%AB%20%26%20Co%20%3D%2050%25%2B"));
+        QCOMPARE(QUrl::fromPercentEncoding(upload.body.mid(upload.body.indexOf("&data=") + 6)),
+                 store.GetString(QStringLiteral("profile"), QString()));
     }
 };
 

@@ -22,6 +22,8 @@
 class RecordingSound : public SoundPlayer {
 public:
     QStringList played; // "tap", "correct", "wrong", "over", or the pronunciation's name
+    bool muted = false;
+    bool IsMuted() const override { return muted; }
     void PlayBtnClickAudio() override { played << QStringLiteral("tap"); }
     void CorrectAnswerSound() override { played << QStringLiteral("correct"); }
     void WrongAnswerSound() override { played << QStringLiteral("wrong"); }
@@ -43,6 +45,7 @@ protected:
         appPlayer = DontDestroy::audioController;
         DontDestroy::audioController = &sound;
         sound.played.clear();
+        sound.muted = false;
         Words::rng.seed(11);
         Words::FillQuestionModeRandomer();
     }
@@ -65,6 +68,15 @@ protected:
             QDir().mkpath(QFileInfo(path).path());
             picture.save(path, "JPG");
         }
+    }
+
+    // The vocabulary entry of a word, to give it the fields a test needs.
+    static VocabularyWord& Entry(int id)
+    {
+        for (VocabularyWord& w : Vocabulary::list())
+            if (w.i == id)
+                return w;
+        qFatal("no word %d in the vocabulary", id);
     }
 
     void CleanupLesson()

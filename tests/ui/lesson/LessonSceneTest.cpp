@@ -1,8 +1,12 @@
 // The "Lesson" scene drawn offscreen: each question mode, its answer card, the new-word card and
 // the lesson-over card, by day and at night; screenshots in the build folder.
-#include "LessonFixture.h"
+#include "LessonSceneFixture.h"
 
+#include "FakeLessonCountdownController.h"
 #include "LessonController.h"
+#include "MistakeListController.h"
+#include "MistakePopupControllers.h"
+#include "ProgressBarController.h"
 #include "LessonOverController.h"
 #include "LessonQuestion.h"
 #include "NewWordModeController.h"
@@ -25,74 +29,12 @@ Q_IMPORT_QML_PLUGIN(startupPlugin)
 Q_IMPORT_QML_PLUGIN(lessonPlugin)
 Q_IMPORT_QML_PLUGIN(appPlugin)
 
-class LessonSceneTest : public LessonFixture {
+class LessonSceneTest : public LessonSceneFixture {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> canvas;
-
-    LessonController* Start(bool night)
-    {
-        canvas.reset();
-        NightMode::SetSourceForTests([night] { return night; });
-        QQuickItem* item = MakeCanvas(*engine, *window,
-                                      "import QtQuick\nItem { width: 1080; height: 1920\n"
-                                      "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Lesson.qml\" }\n}",
-                                      QUrl(QStringLiteral("qrc:/lessontest/canvas.qml")));
-        if (!item)
-            return nullptr;
-        canvas.reset(item);
-        QTest::qWait(700); // the first slide-in
-        return item->findChild<LessonController*>();
-    }
-
-    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
-    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindIn(child, name))
-                return found;
-        return nullptr;
-    }
-    static bool Shown(const QQuickItem* item)
-    {
-        for (; item; item = item->parentItem())
-            if (!item->isVisible() || item->opacity() == 0)
-                return false;
-        return true;
-    }
-    void Shot(const QString& name, bool night)
-    {
-        const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
-    }
-
 private slots:
-    void init()
-    {
-        InitLesson();
-        CachePictures();
-        UseInterfaceTexts(QStringLiteral("en"));
-        RegisterPlatformQml(nullptr);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(540, 960);
-        window->setColor(Qt::black);
-        window->show();
-    }
-    void cleanup()
-    {
-        canvas.reset();
-        window.reset();
-        engine.reset();
-        CleanupLesson();
-    }
+    void init() { InitScene(QStringLiteral(SCREENSHOT_DIR)); }
+    void cleanup() { CleanupScene(); }
 
     // Each question mode on screen, then its answer card after the answer's pause.
     void questionModesAndTheirCards_data()
@@ -174,6 +116,190 @@ private slots:
         QCOMPARE(lesson->lessonOverController->LitSegments(), 20);
         QCOMPARE(sound.Count("over"), 1);
         Shot(QStringLiteral("lesson-over"), night);
+    }
+
+    // The countdown over the scene: the digits drop while the first question waits behind it,
+    // then the panel slides out and is removed.
+    void countdown_data() { DayAndNight(); }
+    void countdown()
+    {
+        QFETCH(bool, night);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.isExerciseCountdownEnabled = true;
+        LessonController* lesson = Start(night, 0);
+        QVERIFY(lesson);
+        QTest::qWait(1600); // the first digit has landed
+        QVERIFY(Shown(Find(QStringLiteral("lessonCountdown"))));
+        QVERIFY(Shown(Find(QStringLiteral("number1"))));
+        QVERIFY(!lesson->QuestionMode());
+        Shot(QStringLiteral("countdown"), night);
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(QStringLiteral("lessonCountdown")), 8000);
+        QVERIFY(lesson->QuestionMode());
+        QTRY_VERIFY(Shown(Find(QStringLiteral("questionMode%1").arg(lesson->QuestionMode()->Mode()))));
+    }
+
+    // Writing modes 6 and 7: the translation and the picture; a skip opens the card at once.
+    void writingModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("night");
+        for (bool night : {false, true})
+            for (int mode : {6, 7})
+                QTest::addRow("mode %d %s", mode, night ? "night" : "day") << mode << night;
+    }
+    void writingModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, night);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Words::questionModeRandomer() = {mode};
+        LessonController* lesson = Start(night);
+        QVERIFY(lesson);
+        QCOMPARE(lesson->QuestionMode()->Mode(), mode);
+        QVERIFY(Shown(Find(QStringLiteral("questionMode%1").arg(mode))));
+        QVERIFY(Shown(Find(QStringLiteral("questionWordNative"))));
+        QVERIFY(Shown(Find(QStringLiteral("hintBtn"))));
+        const QString name = QStringLiteral("mode%1").arg(mode);
+        Shot(name, night);
+        lesson->progressBarController->btnSkipQuestion();
+        QTest::qWait(700);
+        QVERIFY(Shown(Find(QStringLiteral("wordCard"))));
+        QVERIFY(Shown(Find(QStringLiteral("nextQuestionBtn"))));
+        Shot(name + QStringLiteral("-card"), night);
+    }
+
+    // The word card with everything it can show (article, definition, translated sentences),
+    // each of its popups, and its muted look.
+    void cardPopupsAndThemes_data() { DayAndNight(); }
+    void cardPopupsAndThemes()
+    {
+        QFETCH(bool, night);
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        VocabularyWord& w = Entry(3);
+        w.article = QStringLiteral("a");
+        w.mean = QStringLiteral("a thing you can see");
+        w.meanNative = QStringLiteral("una cosa que se ve");
+        w.exp1Native = QStringLiteral("La palabra3 está aquí.");
+        w.exp2 = QStringLiteral("Another <i>word3</i> & more.");
+        w.exp2Native = QStringLiteral("Otra palabra3.");
+        w.scr = QStringLiteral("wɜːd");
+        LessonController* lesson = Start(night);
+        QVERIFY(lesson);
+        NewWordModeController* card = lesson->QuestionMode()->Card();
+        QVERIFY(Shown(Find(QStringLiteral("translateBtn"))));
+        QVERIFY(Shown(Find(QStringLiteral("articleText"))));
+        QVERIFY(Shown(Find(QStringLiteral("sentence1Alien"))));
+        QVERIFY(!Shown(Find(QStringLiteral("sentence1Native"))));
+        QVERIFY(Shown(Find(QStringLiteral("soundEnabled"))));
+        Shot(QStringLiteral("card"), night);
+        QQuickItem* scroll = Find(QStringLiteral("cardScroll"));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QTest::qWait(50);
+        QVERIFY(Shown(Find(QStringLiteral("extraBtn3"))));
+        Shot(QStringLiteral("card-bottom"), night);
+        scroll->setProperty("contentY", 0);
+
+        card->TranslateCard();
+        QTest::qWait(50);
+        QVERIFY(!Shown(Find(QStringLiteral("sentence1Alien"))));
+        QVERIFY(Shown(Find(QStringLiteral("sentence1Native"))));
+        Shot(QStringLiteral("card-translated"), night);
+        card->TranslateCard();
+
+        const struct { const char* name; void (NewWordModeController::*show)(); } popups[] = {
+            {"popupRemoveWord", &NewWordModeController::ShowPopupRemoveWord},
+            {"popupResetWord", &NewWordModeController::ShowPopupResetWord},
+            {"popupSoundMuted", &NewWordModeController::ShowPopupMute},
+            {"popupDontAgree", &NewWordModeController::ShowPopupDontAgree},
+            {"popupReportContent", &NewWordModeController::ShowPopupReportContent},
+        };
+        for (const auto& p : popups) {
+            (card->*p.show)();
+            QTest::qWait(450);
+            QQuickItem* popup = Find(QLatin1String(p.name));
+            QVERIFY(Shown(popup));
+            QCOMPARE(popup->opacity(), 1.0);
+            Shot(QStringLiteral("card-") + QLatin1String(p.name), night);
+            (p.show == &NewWordModeController::ShowPopupReportContent)
+                ? card->ShowPopupOtherReport(card->PopupReportContent())
+                : card->ClosePopup(qobject_cast<CardPopupController*>(
+                      popup->property("popup").value<QObject*>()));
+            QTest::qWait(450);
+            QVERIFY(!Shown(popup));
+        }
+        QVERIFY(Shown(Find(QStringLiteral("popupOtherReport"))));
+        card->SetReportOtherText(QStringLiteral("The picture shows a cat"));
+        QTest::qWait(50);
+        Shot(QStringLiteral("card-popupOtherReport"), night);
+        card->ClosePopup(card->PopupOtherReport());
+        QTest::qWait(450);
+
+        sound.muted = true;
+        card->Refresh();
+        QTest::qWait(50);
+        QVERIFY(Shown(Find(QStringLiteral("soundMute"))));
+        QVERIFY(!Find(QStringLiteral("soundEnabled")));
+        QVERIFY(!Shown(Find(QStringLiteral("playSlowlyBtn"))));
+        Shot(QStringLiteral("card-muted"), night);
+    }
+
+    // The mistakes overview, the fix-mistakes popup, the all-done popup and the hub's countdown
+    // backdrop, as the "Game" scene places them.
+    void mistakesScreens_data() { DayAndNight(); }
+    void mistakesScreens()
+    {
+        QFETCH(bool, night);
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.mistakes.list = {Mistake(0, 1), Mistake(1, 5), Mistake(2, 1), Mistake(3, 2)};
+        canvas.reset();
+        NightMode::SetSourceForTests([night] { return night; });
+        QQuickItem* item = MakeCanvas(*engine, *window,
+                                      "import QtQuick\nimport lesson\nItem { width: 1080; height: 1920\n"
+                                      "MistakeListPanel { id: list; popupFixMistakesLesson: fix.fix }\n"
+                                      "PopupFixMistakesLesson { id: fix; fakeLessonCountdown: backdrop.countdown;"
+                                      " popupAllMistakesDone: done.done }\n"
+                                      "PopupAllMistakesDone { id: done }\n"
+                                      "FakeLessonCountdown { id: backdrop }\n}",
+                                      QUrl(QStringLiteral("qrc:/lessontest/mistakes.qml")));
+        QVERIFY(item);
+        canvas.reset(item);
+        auto* list = item->findChild<MistakeListController*>();
+        auto* fix = item->findChild<PopupFixMistakesLessonController*>();
+        auto* done = item->findChild<PopupAllMistakesDoneController*>();
+        auto* backdrop = item->findChild<FakeLessonCoundownController*>();
+        QVERIFY(list && fix && done && backdrop);
+
+        list->ShowMistakeList();
+        QTest::qWait(450);
+        QCOMPARE(Theme::instance()->Night(), night);
+        QVERIFY(Shown(Find(QStringLiteral("mistakeList"))));
+        QCOMPARE(Find(QStringLiteral("mistakeItem0"))->findChild<QQuickItem*>("mistakeAmout")->property("text").toString(),
+                 QStringLiteral("2"));
+        Shot(QStringLiteral("mistakes"), night);
+
+        list->FixMistakes();
+        QTest::qWait(450);
+        QVERIFY(Shown(Find(QStringLiteral("popupFixMistakesLesson"))));
+        QCOMPARE(Find(QStringLiteral("popupFixMistakesLesson"))->findChild<QQuickItem*>("totalMistakes")
+                     ->property("text").toString(), QStringLiteral("Mistakes: 4"));
+        Shot(QStringLiteral("mistakes-fix"), night);
+
+        Player::profile.gameSettings.mistakes.list.clear();
+        fix->StartLesson();
+        QTest::qWait(450);
+        QVERIFY(Shown(Find(QStringLiteral("popupAllMistakesDone"))));
+        QVERIFY(!backdrop->IsShown());
+        Shot(QStringLiteral("mistakes-all-done"), night);
+        done->ClosePopup();
+        fix->ClosePopup();
+        QTest::qWait(450);
+
+        Player::profile.gameSettings.mistakes.list = {Mistake(0, 1)};
+        fix->StartLesson();
+        QTest::qWait(50);
+        QVERIFY(Shown(Find(QStringLiteral("fakeLessonCountdown"))));
+        QCOMPARE(scenes.loaded, QStringList{"Lesson"});
+        Shot(QStringLiteral("countdown-backdrop"), night);
     }
 };
 

@@ -2,6 +2,7 @@
 // crystals (checked in the operation, saved at once) and the hearts-mode switches.
 #include "HeartsShopFixture.h"
 
+#include "HeartAdvContoller.h"
 #include "HeartSliderController.h"
 #include "NoHeartSliderController.h"
 #include "PremiumSliderController.h"
@@ -122,6 +123,62 @@ private slots:
             QCOMPARE(Stored().hearts, 5);
             QCOMPARE(Stored().crystals, crystalsAfter);
         }
+    }
+
+    // The ad button through the ad heart panel: a finished video's heart saved at once, the
+    // slider closed by the panel's no thanks; a video closed early, failing or never reporting
+    // gives nothing and leaves the slider usable; none at full hearts.
+    void adFromTheSlider_data()
+    {
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<int>("report"); // 1 finished, 0 closed early, -1 never reports, -2 no ad service
+        QTest::addColumn<int>("heartsAfter");
+        QTest::addColumn<int>("videos");
+        QTest::newRow("finished at 4 hearts") << 4 << 1 << 5 << 1;
+        QTest::newRow("finished at 0 hearts") << 0 << 1 << 1 << 1;
+        QTest::newRow("closed early") << 3 << 0 << 3 << 1;
+        QTest::newRow("never reports") << 3 << -1 << 3 << 1;
+        QTest::newRow("no ad service") << 3 << -2 << 3 << 0;
+        QTest::newRow("full hearts: no video") << 5 << 1 << 5 << 0;
+    }
+    void adFromTheSlider()
+    {
+        QFETCH(int, hearts);
+        QFETCH(int, report);
+        QFETCH(int, heartsAfter);
+        QFETCH(int, videos);
+        GiveLearner(hearts, 1000);
+        HeartAdvContoller heartAdv;
+        header.heartAdvController = &heartAdv;
+        auto slider = Open<HeartSliderController>();
+        slider->heartAdvContoller = &heartAdv;
+        header.calls.clear();
+        if (report == -1)
+            ads.SetManual(true);
+        if (report == -2)
+            Services::SetAds(nullptr);
+        if (report == 0)
+            ads.Push(false);
+
+        slider->WatchAd();
+        Spin(30);
+        QCOMPARE(ads.Shows(), videos);
+        QCOMPARE(Player::profile.gameSettings.hearts, heartsAfter);
+        QCOMPARE(Stored().hearts, heartsAfter); // saved at once: a kill now keeps the heart
+        QCOMPARE(heartAdv.IsShown(), report == 1 && videos == 1);
+        QVERIFY(header.calls.isEmpty()); // the slider stays until the panel's no thanks
+
+        if (heartAdv.IsShown()) {
+            heartAdv.nothanks();
+            QCOMPARE(header.calls, (QStringList{"UpdateHearts", "CloseHeartSlider"}));
+            QCOMPARE(header.heartsText, QString::number(heartsAfter));
+            return;
+        }
+        // The slider is still usable: its refill works and, below five, another video starts.
+        QVERIFY(slider->IsShown());
+        slider->Refill();
+        QCOMPARE(Player::profile.gameSettings.hearts, 5);
+        QCOMPARE(Player::profile.gameSettings.crystals, hearts < 5 ? 650 : 1000);
     }
 
     void fiveHeartSliderButtonsCallTheHeader()

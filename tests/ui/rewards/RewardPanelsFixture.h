@@ -1,8 +1,8 @@
-// The heart panels on the lesson tests' fixture: a scripted rewarded-ads service and a stand-in
-// for the lesson's bar that records what the panels ask of it.
+// The heart panels on the lesson tests' fixture: a scripted rewarded-ads service and stand-ins
+// for the lesson's bar and driver that record what the panels ask of them.
 #pragma once
 
-#include "../lesson/LessonFixture.h"
+#include "../lesson/LessonSceneFixture.h"
 
 #include "LessonHearts.h"
 #include "platform/ScriptedAds.h"
@@ -29,24 +29,29 @@ public:
     QObject* HeartAdvController() const override { return heartAdv; }
 };
 
-class RewardPanelsFixture : public LessonFixture {
+class RecordingLesson : public QObject, public LessonQuestions {
+    Q_OBJECT
+    Q_INTERFACES(LessonQuestions)
+public:
+    int started = 0;
+    void PlayNewQuestion() override { ++started; }
+};
+
+class RewardPanelsFixture : public LessonSceneFixture {
 protected:
     ScriptedAds ads;
 
+    // After InitLesson() or InitScene(): a five-heart learner and the scripted ads.
     void InitPanels()
     {
-        InitLesson();
         ads = ScriptedAds();
         Services::SetAds(&ads);
         Player::profile = Profile();
         Player::profile.gameSettings.isUnlimitedMode = false;
         Player::SaveProfileDataOnLocal();
     }
-    void CleanupPanels()
-    {
-        Services::SetAds(nullptr);
-        CleanupLesson();
-    }
+    // Before CleanupLesson() or CleanupScene().
+    void CleanupPanels() { Services::SetAds(nullptr); }
 
     // Hearts and crystals held and saved.
     static void SetHearts(int hearts, int crystals = 500)

@@ -1,11 +1,16 @@
 // The heart panels' controllers without QML: the ad offer before a study and its overlay, the
 // ad heart panel, on a scripted rewarded-ads service (watched to the end, closed early, never
-// reporting).
+// reporting); the lesson's free-refill and out-of-hearts panels on a stand-in bar; the gift
+// overlay and the earn-a-heart reward.
 #include "RewardPanelsFixture.h"
 
 #include "AdWatchOfferController.h"
 #include "AdvertisingController.h"
+#include "FreeRefillSliderController.h"
 #include "HeartAdvContoller.h"
+#include "HeartExerciseController.h"
+#include "HeartFinishSliderController.h"
+#include "UnlimitedHeartsController.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,10 +29,15 @@ class RewardPanelsTest : public RewardPanelsFixture {
 private slots:
     void init()
     {
+        InitLesson();
         InitPanels();
         ads.SetManual(true);
     }
-    void cleanup() { CleanupPanels(); }
+    void cleanup()
+    {
+        CleanupPanels();
+        CleanupLesson();
+    }
 
     // The offer as the study gate reaches it: through the StudyAdOffer interface.
     void offerIsReachedAsStudyAdOffer()
@@ -262,6 +272,220 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(bar.calls, (QStringList{"UpdateHearts", "CloseHeartFinishSlider"}));
         QCOMPARE(sound.played, QStringList{"tap"});
+    }
+    // The refill for crystals checks the balance and the hearts itself: too few crystals, exactly
+    // the price, a double tap, full hearts. Every refill is saved at once; the panel stays open.
+    void refillForCrystals_data()
+    {
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<int>("crystals");
+        QTest::addColumn<int>("taps");
+        QTest::addColumn<int>("heartsAfter");
+        QTest::addColumn<int>("crystalsAfter");
+        QTest::addColumn<bool>("enabledBefore");
+        QTest::newRow("349 crystals") << 0 << 349 << 1 << 0 << 349 << false;
+        QTest::newRow("exactly 350") << 0 << 350 << 1 << 5 << 0 << true;
+        QTest::newRow("double tap at 350") << 0 << 350 << 2 << 5 << 0 << true;
+        QTest::newRow("double tap at 700") << 2 << 700 << 2 << 5 << 350 << true;
+        QTest::newRow("full hearts") << 5 << 900 << 1 << 5 << 900 << false;
+    }
+    void refillForCrystals()
+    {
+        QFETCH(int, hearts);
+        QFETCH(int, crystals);
+        QFETCH(int, taps);
+        QFETCH(int, heartsAfter);
+        QFETCH(int, crystalsAfter);
+        QFETCH(bool, enabledBefore);
+        SetHearts(hearts, crystals);
+        RecordingBar bar;
+        HeartFinishSliderController panel;
+        panel.progressBarController = &bar;
+        panel.Show();
+        QCOMPARE(panel.IsRefillEnabled(), enabledBefore);
+        QCOMPARE(panel.GermAmountTxt(), QString::number(crystals));
+        for (int k = 0; k < taps; ++k)
+            panel.Refill();
+        QCOMPARE(Player::profile.gameSettings.hearts, heartsAfter);
+        QCOMPARE(Player::profile.gameSettings.crystals, crystalsAfter);
+        QCOMPARE(Saved().hearts, heartsAfter);
+        QCOMPARE(Saved().crystals, crystalsAfter);
+        const bool refilled = heartsAfter != hearts;
+        QCOMPARE(sound.Count("correct"), refilled ? 1 : 0);
+        QCOMPARE(bar.calls.count("UpdateHearts"), refilled ? 1 : 0);
+        QVERIFY(panel.IsShown() && !panel.IsClosing());
+        QCOMPARE(panel.GermAmountTxt(), QString::number(crystalsAfter));
+        QVERIFY(!panel.IsRefillEnabled() || !refilled);
+        QCOMPARE(panel.IsTvEnabled(), heartsAfter < 5);
+    }
+
+    // The out-of-hearts panel's ad: through the bar's ad heart panel, never at full hearts; the
+    // panel stays up while the video runs; the ad panel's no thanks closes it, once.
+    void outOfHeartsAd()
+    {
+        SetHearts(0);
+        RecordingBar bar;
+        HeartAdvContoller heartAdv;
+        bar.heartAdv = &heartAdv;
+        HeartFinishSliderController panel;
+        panel.progressBarController = &bar;
+        panel.Show();
+        QVERIFY(panel.IsTvEnabled());
+        panel.btnTv();
+        QCOMPARE(ads.Shows(), 1);
+        QVERIFY(panel.IsShown() && !panel.IsClosing());
+        ads.Complete(true);
+        QCOMPARE(Saved().hearts, 1);
+        QVERIFY(heartAdv.IsShown());
+        heartAdv.nothanks();
+        QCOMPARE(bar.calls, (QStringList{"UpdateHearts", "CloseHeartFinishSlider"}));
+        heartAdv.nothanks();
+        QCOMPARE(bar.calls.size(), 2);
+
+        SetHearts(5);
+        HeartFinishSliderController full;
+        full.progressBarController = &bar;
+        full.Show();
+        QVERIFY(!full.IsTvEnabled());
+        full.btnTv();
+        QCOMPARE(ads.Shows(), 1);
+    }
+
+    // Closing: the membrane tap and no thanks slide the panel away; only no thanks opens the
+    // leave-lesson popup, when the slider has arrived. Taps on a panel on its way out do nothing.
+    void outOfHeartsClosing_data()
+    {
+        QTest::addColumn<bool>("noThanks");
+        QTest::newRow("membrane") << false;
+        QTest::newRow("no thanks") << true;
+    }
+    void outOfHeartsClosing()
+    {
+        QFETCH(bool, noThanks);
+        SetHearts(0, 700);
+        RecordingBar bar;
+        HeartFinishSliderController panel;
+        panel.progressBarController = &bar;
+        QSignalSpy opening(&panel, &HeartSliderPanel::opening);
+        QSignalSpy closing(&panel, &HeartSliderPanel::closing);
+        panel.Show();
+        QCOMPARE(opening.count(), 1);
+        QVERIFY(panel.IsPremiumShown());
+        noThanks ? panel.NoThanks() : panel.MembraneTap();
+        QCOMPARE(sound.Count("tap"), 1);
+        QCOMPARE(closing.count(), 1);
+        panel.Refill(); // too late: the panel is going
+        panel.MembraneTap();
+        panel.NoThanks();
+        QCOMPARE(Saved().crystals, 700);
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(bar.calls.isEmpty());
+        panel.CloseFinished();
+        QVERIFY(!panel.IsShown());
+        const QStringList leaves{"UpdateHearts", "ShowPopupLeaveWithoutSave"};
+        QCOMPARE(bar.calls, noThanks ? leaves : QStringList());
+        // Shown again, it opens afresh.
+        panel.Show();
+        QCOMPARE(opening.count(), 2);
+        QVERIFY(!panel.IsClosing());
+    }
+
+    // The free refill: five hearts once, saved with both flags; a second tap, or one after the
+    // flag was set elsewhere, gives nothing. The highlight shows while the panel is up.
+    void freeRefill_data()
+    {
+        QTest::addColumn<bool>("lessonFlag");
+        QTest::addColumn<bool>("profileFlag");
+        QTest::addColumn<int>("heartsAfter");
+        QTest::newRow("unused") << false << false << 5;
+        QTest::newRow("used in this lesson") << true << false << 0;
+        QTest::newRow("used before") << false << true << 0;
+    }
+    void freeRefill()
+    {
+        QFETCH(bool, lessonFlag);
+        QFETCH(bool, profileFlag);
+        QFETCH(int, heartsAfter);
+        SetHearts(0);
+        Player::profile.gameSettings.isFreeRefillUsed = profileFlag;
+        Player::SaveProfileDataOnLocal();
+        RecordingBar bar;
+        bar.freeRefillUsed = lessonFlag;
+        FreeRefillSliderController panel;
+        panel.progressBarController = &bar;
+        panel.Show();
+        QVERIFY(bar.ellipse);
+        panel.FeelWithFreeHearts();
+        panel.FeelWithFreeHearts();
+        QCOMPARE(Player::profile.gameSettings.hearts, heartsAfter);
+        QCOMPARE(Saved().hearts, heartsAfter);
+        QCOMPARE(sound.Count("correct"), heartsAfter == 5 ? 1 : 0);
+        QCOMPARE(sound.Count("tap"), 1);
+        if (heartsAfter == 5) {
+            QVERIFY(bar.freeRefillUsed);
+            QVERIFY(Saved().isFreeRefillUsed);
+            QCOMPARE(bar.calls, QStringList{"UpdateHearts"});
+        }
+        QVERIFY(panel.IsClosing());
+        QVERIFY(!bar.ellipse);
+        panel.CloseFinished();
+        QVERIFY(!panel.IsShown());
+    }
+
+    // The gift overlay slides in with the correct-answer sound; its button starts the first
+    // question once and the overlay is gone after its slide out.
+    void giftOverlay()
+    {
+        RecordingLesson lesson;
+        UnlimitedHeartsController gift;
+        gift.lessonController = &lesson;
+        QSignalSpy slideIn(&gift, &UnlimitedHeartsController::slideIn);
+        gift.Show();
+        QCOMPARE(slideIn.count(), 1);
+        QCOMPARE(sound.Count("correct"), 1);
+        QVERIFY(gift.IsEllipseShown());
+        gift.StartLesson();
+        gift.StartLesson();
+        QCOMPARE(lesson.started, 1);
+        QCOMPARE(sound.Count("tap"), 1);
+        QVERIFY(gift.IsSpent());
+        QVERIFY(!gift.IsEllipseShown());
+        gift.SlideOutFinished();
+        QVERIFY(!gift.IsShown());
+        gift.Show();
+        QVERIFY(!gift.IsShown());
+        QCOMPARE(lesson.started, 1);
+    }
+
+    // The earn-a-heart reward's variant, from the profile after the heart was given; each
+    // showing slides in with the sound once and changes nothing.
+    void earnAHeartReward_data()
+    {
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<bool>("unlimited");
+        QTest::addColumn<bool>("line1");
+        QTest::addColumn<bool>("heart");
+        QTest::newRow("3 hearts") << 3 << false << true << true;
+        QTest::newRow("5 hearts") << 5 << false << false << true;
+        QTest::newRow("unlimited") << 4 << true << false << false;
+    }
+    void earnAHeartReward()
+    {
+        QFETCH(int, hearts);
+        QFETCH(bool, unlimited);
+        QFETCH(bool, line1);
+        QFETCH(bool, heart);
+        SetHearts(hearts);
+        Player::profile.gameSettings.isUnlimitedMode = unlimited;
+        HeartExerciseController panel;
+        QSignalSpy slideIn(&panel, &HeartExerciseController::slideIn);
+        panel.Show();
+        QCOMPARE(slideIn.count(), 1);
+        QCOMPARE(sound.Count("correct"), 1);
+        QCOMPARE(panel.IsLine1Shown(), line1);
+        QCOMPARE(panel.IsHeartShown(), heart);
+        QCOMPARE(panel.HeartSmallTxt(), heart ? QString::number(hearts) : QString());
+        QCOMPARE(Player::profile.gameSettings.hearts, hearts);
     }
 };
 

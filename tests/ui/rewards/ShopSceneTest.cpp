@@ -5,6 +5,7 @@
 
 #include "ChestController.h"
 #include "CrystalsInChestController.h"
+#include "HeartAdvContoller.h"
 #include "HeartSliderController.h"
 #include "NoHeartSliderController.h"
 #include "PremiumSliderController.h"
@@ -35,8 +36,10 @@ import ui
 Item {
     width: 1080; height: 1920
 
+    ScreenPanel { id: home; objectName: "home"; anchors.fill: parent; controller: ScreenController {} }
     ShopPanel {
         id: shop
+        homeScene: home.controller
         profileHeaderController: header
         advertisingController: overlayCtl
     }
@@ -50,9 +53,11 @@ Item {
         visible: heartSlider.visible || premiumSlider.visible || noHeartSlider.visible
         color: Theme.membrane
     }
-    HeartSlider { id: heartSlider; y: 300; z: 70; profileHeaderController: header }
+    HeartSlider { id: heartSlider; y: 300; z: 70; profileHeaderController: header; heartAdvController: heartAdv.heartAdv }
     PremiumSlider { id: premiumSlider; y: 300; z: 70; profileHeaderController: header }
     NoHeartSlider { id: noHeartSlider; y: 300; z: 70; profileHeaderController: header }
+
+    HeartAdvPanel { id: heartAdv; z: 90 }
 
     // The ad overlay with the chest's result panel.
     ScreenPanel {
@@ -60,9 +65,9 @@ Item {
         objectName: "overlay"
         anchors.fill: parent
         z: 100 + overlayCtl.stackOrder
-        controller: ScreenController {
+        controller: AdvertisingController {
             id: overlayCtl
-            property QtObject crystalInChestController: chestResult.result
+            crystalInChestController: chestResult.result
         }
         Rectangle { anchors.fill: parent; color: Theme.membrane }
         CrystalsInChestPanel { id: chestResult; advertisingController: overlayCtl }
@@ -87,7 +92,8 @@ class ShopSceneTest : public HeartsShopFixture {
         if (!item)
             return false;
         canvas.reset(item);
-        return true;
+        header.heartAdvController = item->findChild<HeartAdvContoller*>();
+        return header.heartAdvController != nullptr;
     }
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
     QQuickItem* Find(const QString& name, QQuickItem* in = nullptr) const { return FindItem(in ? in : canvas.get(), name); }
@@ -161,6 +167,7 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("fullHearts"), refill)));
         QVERIFY(Shown(Find(QStringLiteral("fullHearts"), freeHeart)));
         QVERIFY(!Shown(Find(QStringLiteral("watchAdTxt"), freeHeart)));
+        QVERIFY(!Find(QStringLiteral("watchAdBtn"), freeHeart)->property("enabled").toBool());
         QCOMPARE(header.heartsText, QStringLiteral("5"));
         Tap(QStringLiteral("fullHearts"), refill); // the note takes no refill
         QCOMPARE(Player::profile.gameSettings.crystals, 0);
@@ -172,7 +179,7 @@ private slots:
         QTRY_VERIFY(Shown(Find(QStringLiteral("crystalInChest"))));
         QCOMPARE(Player::profile.gameSettings.crystals, 21);
         QCOMPARE(TextOf(Find(QStringLiteral("crystalSmallTxt"))), QStringLiteral("21"));
-        QCOMPARE(TextOf(Find(QStringLiteral("line1"))), QStringLiteral("Crystals in the chest: 21"));
+        QCOMPARE(TextOf(Find(QStringLiteral("line1"), Find(QStringLiteral("crystalInChest")))), QStringLiteral("Crystals in the chest: 21"));
         Shot(QStringLiteral("chest-reward"), night);
 
         Tap(QStringLiteral("btnContinue"));
@@ -201,6 +208,75 @@ private slots:
         QCOMPARE(Player::profile.gameSettings.crystals, 349);
         QCOMPARE(Player::profile.gameSettings.hearts, 2);
         Shot(QStringLiteral("shop-not-enough"), night);
+
+        // The free heart: a video, the ad heart panel, its no thanks back to the shop.
+        Tap(QStringLiteral("watchAdBtn"), Find(QStringLiteral("freeHeart")));
+        QTRY_VERIFY(Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(Player::profile.gameSettings.hearts, 3);
+        Tap(QStringLiteral("nothanks"), Find(QStringLiteral("heartAdvPanel")));
+        QVERIFY(!Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(header.heartsText, QStringLiteral("3"));
+        QVERIFY(Shown(Find(QStringLiteral("watchAdTxt"), Find(QStringLiteral("freeHeart")))));
+    }
+
+    // In the languages with the longest texts every shown text of the sliders and the shop fits:
+    // none cut off.
+    void longTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"de", "ru", "fi", "tl", "el", "ja"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void longTextsFit()
+    {
+        QFETCH(QString, language);
+        UseInterfaceTexts(language);
+        GiveLearner(3, 420);
+        Player::SetHeartRefillStartTime(SecondsAgo(30 * 60));
+        QVERIFY(Start(false));
+        const auto allFit = [](QQuickItem* root) {
+            QStringList cut;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (IsOnScreen(item) && item->property("truncated").toBool())
+                    cut << item->objectName() + QStringLiteral(": ") + item->property("text").toString();
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+            return cut;
+        };
+        Controller<ShopController>()->Show();
+        QCOMPARE(allFit(Find(QStringLiteral("shop"))), QStringList());
+        for (const char* name : {"heartSlider", "premiumSlider", "noHeartSlider"}) {
+            auto* panel = qobject_cast<ScreenController*>(Find(QString::fromLatin1(name))->property("controller").value<QObject*>());
+            panel->Show();
+            QCOMPARE(allFit(Find(QString::fromLatin1(name))), QStringList());
+            QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), language), false));
+            panel->Hide();
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+    }
+
+    // The shop's own tab shows it afresh with the list at its top; the home tab leaves for home.
+    void tabBar()
+    {
+        GiveLearner(3, 100);
+        QVERIFY(Start(false));
+        auto* shop = Controller<ShopController>();
+        shop->Show();
+        QQuickItem* list = Find(QStringLiteral("scrollRect"));
+        list->setProperty("contentY", 200);
+        Player::profile.gameSettings.crystals = 130;
+        Tap(QStringLiteral("shopSceneBtn"));
+        QVERIFY(shop->IsShown());
+        QCOMPARE(list->property("contentY").toInt(), 0);
+        QCOMPARE(TextOf(Find(QStringLiteral("crystalAmount"))), QStringLiteral("130"));
+
+        sound.played.clear();
+        Tap(QStringLiteral("homeSceneBtn"));
+        QVERIFY(!shop->IsShown());
+        QVERIFY(Shown(Find(QStringLiteral("home"))));
+        QCOMPARE(sound.played, QStringList{"tap"});
     }
 
     // The five-heart slider below five hearts, its refill tapped, then at five; the unlimited
@@ -222,6 +298,18 @@ private slots:
         QCOMPARE(TextOf(Find(QStringLiteral("germAmountTxt"), slider)), QStringLiteral("420"));
         QCOMPARE(Find(QStringLiteral("btnTv1Txt"), slider)->opacity(), 1.0);
         Shot(QStringLiteral("heart-slider"), night);
+
+        // A video from the slider: the ad heart panel after it, its no thanks closes the slider.
+        Tap(QStringLiteral("btnTv"), slider);
+        QTRY_VERIFY(Shown(Find(QStringLiteral("heartAdvPanel"))));
+        QCOMPARE(Player::profile.gameSettings.hearts, 4);
+        header.calls.clear();
+        Tap(QStringLiteral("nothanks"), Find(QStringLiteral("heartAdvPanel")));
+        QCOMPARE(header.calls, (QStringList{"UpdateHearts", "CloseHeartSlider"}));
+        QCOMPARE(header.heartsText, QStringLiteral("4"));
+        hearts->Hide(); // the header's part, then the slider opened again
+        hearts->Show();
+        QCOMPARE(TextOf(Find(QStringLiteral("heartMsg2"), slider)), QStringLiteral("Hearts: 4"));
 
         Tap(QStringLiteral("btnRefill"), slider);
         QCOMPARE(Player::profile.gameSettings.crystals, 70);

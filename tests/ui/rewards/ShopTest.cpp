@@ -3,21 +3,16 @@
 // its time stored before its video, every reward saved at once.
 #include "HeartsShopFixture.h"
 
+#include "AdWatchOfferController.h"
+#include "AdvertisingController.h"
 #include "ChestController.h"
 #include "CrystalsInChestController.h"
+#include "HeartAdvContoller.h"
 #include "HeartCardControllers.h"
 #include "ShopController.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-// The ad overlay as the chest sees it: a screen holding the result panel.
-class OverlayStandIn : public ScreenController {
-    Q_OBJECT
-    Q_PROPERTY(QObject* crystalInChestController MEMBER crystalInChestController)
-public:
-    QObject* crystalInChestController = nullptr;
-};
 
 class ShopTest : public HeartsShopFixture {
     Q_OBJECT
@@ -26,7 +21,7 @@ class ShopTest : public HeartsShopFixture {
     std::unique_ptr<HeartRefillController> refillCard;
     std::unique_ptr<FreeHeartController> freeHeartCard;
     std::unique_ptr<ChestController> chest;
-    std::unique_ptr<OverlayStandIn> overlay;
+    std::unique_ptr<AdvertisingController> overlay;
     std::unique_ptr<CrystalsInChestController> result;
 
     // The shop and its cards as the scene wires them; the cards are shown with the shop.
@@ -36,7 +31,7 @@ class ShopTest : public HeartsShopFixture {
         refillCard = std::make_unique<HeartRefillController>();
         freeHeartCard = std::make_unique<FreeHeartController>();
         chest = std::make_unique<ChestController>();
-        overlay = std::make_unique<OverlayStandIn>();
+        overlay = std::make_unique<AdvertisingController>();
         result = std::make_unique<CrystalsInChestController>();
         overlay->crystalInChestController = result.get();
         result->advertisingController = overlay.get();
@@ -137,6 +132,53 @@ private slots:
         } else {
             QCOMPARE(Stored().crystals, crystals);
             QVERIFY(!refillCard->PriceEnough());
+        }
+    }
+
+    // The free-heart card's video through the header's ad heart panel: the heart saved at once,
+    // the cards redrawn when the panel's no thanks runs the card's continue action; a video not
+    // finished gives nothing and leaves the card usable; no video at full hearts.
+    void freeHeartCardAd_data()
+    {
+        QTest::addColumn<int>("hearts");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<int>("videos"); // -1: one video that never reports
+        QTest::newRow("4 hearts, finished") << 4 << true << 1;
+        QTest::newRow("4 hearts, closed early") << 4 << false << 1;
+        QTest::newRow("4 hearts, never reports") << 4 << false << -1;
+        QTest::newRow("5 hearts: no video") << 5 << true << 0;
+    }
+    void freeHeartCardAd()
+    {
+        QFETCH(int, hearts);
+        QFETCH(bool, finished);
+        QFETCH(int, videos);
+        GiveLearner(hearts, 500);
+        HeartAdvContoller heartAdv;
+        header.heartAdvController = &heartAdv;
+        OpenShop();
+        ads.Push(finished);
+        ads.SetManual(videos < 0);
+        videos = std::abs(videos);
+
+        freeHeartCard->WatchAd();
+        Spin(30);
+        QCOMPARE(ads.Shows(), videos);
+        const int heartsAfter = hearts + (finished && videos ? 1 : 0);
+        QCOMPARE(Player::profile.gameSettings.hearts, heartsAfter);
+        QCOMPARE(Stored().hearts, heartsAfter);
+        QCOMPARE(heartAdv.IsShown(), finished && videos > 0);
+        QCOMPARE(freeHeartCard->WatchAdShown(), hearts < 5); // the cards wait for no thanks
+
+        if (heartAdv.IsShown()) {
+            heartAdv.nothanks();
+            QCOMPARE(header.heartsText, QStringLiteral("5"));
+            QVERIFY(!freeHeartCard->WatchAdShown());
+            QVERIFY(refillCard->FullHearts());
+            QCOMPARE(shop->Crystals(), 500);
+        } else if (hearts < 5) {
+            freeHeartCard->WatchAd(); // still usable: another video
+            QCOMPARE(ads.Shows(), 2);
         }
     }
 

@@ -1,0 +1,37 @@
+import QtQuick
+import ui
+import Words.Platform
+
+// A tile of the home menu: its picture with a title at the foot; takes taps.
+Item {
+    id: tile
+    property string image
+    property string titleKey
+    property int titleSize: 44
+    property string imageObjectName
+    property string titleObjectName
+    signal clicked()
+
+    ThemedImage {
+        objectName: tile.imageObjectName
+        anchors.fill: parent
+        name: tile.image
+    }
+    Text {
+        objectName: tile.titleObjectName
+        visible: tile.titleKey !== ""
+        x: 40
+        width: tile.width - 80
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 34
+        elide: Text.ElideRight
+        font.pixelSize: tile.titleSize
+        font.bold: true
+        color: Theme.homeTileTitle
+        text: tile.titleKey ? (Localization.language, Localization.text(tile.titleKey)) : ""
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tile.clicked()
+    }
+}

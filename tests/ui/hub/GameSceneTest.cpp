@@ -1,0 +1,274 @@
+// The "Game" scene drawn offscreen after the daily load: the home menu, the exercise list, the
+// header's sliders and the exercise list's popups, by day and at night; screenshots in the build
+// folder.
+#include "GameFixture.h"
+
+#include "ExerciseListController.h"
+#include "ExercisesController.h"
+#include "HomeController.h"
+#include "ProfileHeaderController.h"
+#include "Theme.h"
+#include "TimeFormat.h"
+#include "platform/NightMode.h"
+#include "platform/QmlRegistration.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(uiPlugin)
+Q_IMPORT_QML_PLUGIN(startupPlugin)
+Q_IMPORT_QML_PLUGIN(lessonPlugin)
+Q_IMPORT_QML_PLUGIN(appPlugin)
+
+class GameSceneTest : public GameFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> canvas;
+
+    // A learner on a day already loaded: two of four exercises finished, 3 hearts, mistakes.
+    void GiveLearner()
+    {
+        GameFixture::GiveLearner({0, 1, 2}, 9, JobNames::RepeatAppWords, {8, 9});
+        Player::profile.xp = 2550;
+        Player::profile.streak = 6;
+        Player::profile.gameSettings.crowns = 4;
+        Player::profile.gameSettings.hearts = 3;
+        Player::profile.gameSettings.mistakes.list.resize(120);
+        Player::SaveProfileDataOnLocal();
+        Player::SetGameFirstLaunchDate();
+        Player::UpdateApplicationTomorrow();
+        Player::UpdateRatePopupTime(now.addYears(1));
+        Exercises daily;
+        const QList<std::tuple<QString, QString, int, bool, int>> specs{
+            {"New words", "new_words", 7, true, 100},
+            {"Interval test", "interval_words", 7, false, 0},
+            {"Struggling words", "", 5, true, 85},
+            {"Popular words", "", 10, false, 0}};
+        for (const auto& [title, type, words, finished, accuracy] : specs) {
+            Exercise e;
+            e.title = title;
+            e.exerciseType = type;
+            for (int k = 0; k < words; ++k)
+                e.wordList.push_back(LessonWord(k));
+            e.isFinished = finished;
+            e.accuracyRate = accuracy;
+            daily.exerciseList.push_back(e);
+        }
+        Words::dailyExercises() = daily;
+        Player::SaveDailyExercises(daily);
+    }
+
+    bool Start(bool night)
+    {
+        canvas.reset();
+        NightMode::SetSourceForTests([night] { return night; });
+        QQuickItem* item = MakeCanvas(*engine, *window,
+                                      "import QtQuick\nItem { width: 1080; height: 1920\n"
+                                      "Loader { anchors.fill: parent; source: \"qrc:/app/scenes/Game.qml\" }\n}",
+                                      QUrl(QStringLiteral("qrc:/gametest/canvas.qml")));
+        if (!item)
+            return false;
+        canvas.reset(item);
+        QTest::qWait(500); // the screen fade
+        return true;
+    }
+
+    template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
+    QQuickItem* Find(const QString& name) const { return FindIn(canvas.get(), name); }
+    // An item of the profile header.
+    QQuickItem* InHeader(const QString& name) const { return FindIn(Find("profileHeader"), name); }
+    static QQuickItem* FindIn(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = FindIn(child, name))
+                return found;
+        return nullptr;
+    }
+    static bool Shown(const QQuickItem* item)
+    {
+        if (!item)
+            return false;
+        for (; item; item = item->parentItem())
+            if (!item->isVisible() || item->opacity() == 0)
+                return false;
+        return true;
+    }
+    // The items of that objectName under `item`, in tree order.
+    static QList<QQuickItem*> FindAll(QQuickItem* item, const QString& name)
+    {
+        QList<QQuickItem*> out;
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                out << child;
+            out << FindAll(child, name);
+        }
+        return out;
+    }
+    void Tap(QQuickItem* item)
+    {
+        QVERIFY2(item, "nothing to tap");
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::qWait(30);
+    }
+    void Shot(const QString& name, bool night)
+    {
+        const QString folder = QStringLiteral(SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/%1-%2.png").arg(name, night ? "night" : "day")));
+    }
+
+private slots:
+    void init()
+    {
+        InitGame();
+        UseInterfaceTexts(QStringLiteral("en"));
+        SetNow(At(2024, 6, 1, 10, 0, 0));
+        RegisterPlatformQml(nullptr);
+        engine = std::make_unique<QQmlEngine>();
+        window = std::make_unique<QQuickWindow>();
+        window->resize(540, 960);
+        window->setColor(Qt::black);
+        window->show();
+        GiveLearner();
+    }
+    void cleanup()
+    {
+        canvas.reset();
+        window.reset();
+        engine.reset();
+        CleanupGame();
+    }
+
+    void panels_data()
+    {
+        QTest::addColumn<bool>("night");
+        QTest::newRow("day") << false;
+        QTest::newRow("night") << true;
+    }
+
+    // After the load the home menu shows under the header: the date line, "99+", the amounts.
+    void panels()
+    {
+        QFETCH(bool, night);
+        QVERIFY(Start(night));
+        QCOMPARE(Theme::instance()->Night(), night);
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QVERIFY(Shown(Find("profileHeader")));
+        QCOMPARE(Find("date")->property("text").toString(), "Sat, June 1th");
+        QVERIFY(Shown(Find("fixmistakes_btn")));
+        QCOMPARE(Find("fixmistakes_amount")->property("text").toString(), "99+");
+        QCOMPARE(InHeader("heartsAmount")->property("text").toString(), "3");
+        QCOMPARE(InHeader("flagXP")->property("text").toString(), "2550 xp");
+        for (const char* tile : {"meny_start", "menu_daily", "menu_dicitionary", "menu_leaderboard", "menu_progress",
+                                 "menu_settings", "menu_shop"})
+            QVERIFY2(Find(tile)->property("status").toInt() == 1, tile); // the picture loaded
+        Shot("home", night);
+
+        // The exercises tile: the cards with their stars, the tab bar with its own tab lit.
+        Tap(Find("exercisesSceneBtn"));
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        QVERIFY(!Shown(Find("homeScene")));
+        QTest::qWait(400);
+        QQuickItem* list = Find("exerciseList");
+        QVERIFY(list);
+        QList<int> fullStars;
+        for (int i = 0; i < 4; ++i) {
+            QQuickItem* card = FindIn(canvas.get(), QStringLiteral("exercise%1").arg(i));
+            QVERIFY(card);
+            int full = 0;
+            for (int s = 1; s <= 3; ++s) {
+                QQuickItem* star = FindIn(card, QStringLiteral("star%1").arg(s));
+                if (Shown(star) && star->property("imageName").toString().endsWith("_star_full"))
+                    ++full;
+            }
+            fullStars << full;
+        }
+        QCOMPARE(fullStars, (QList<int>{3, 0, 2, 0}));
+        QCOMPARE(FindIn(Find("exercise0"), "averageTime")->property("text").toString(), "4 min");
+        QCOMPARE(FindIn(Find("exercise3"), "averageTime")->property("text").toString(), "5 min");
+        QVERIFY(FindIn(Find("exercise1"), "startButton")->property("text").toString() == "Start");
+        QCOMPARE(FindIn(Find("exercise0"), "startButton")->property("text").toString(), "Repeat");
+        QQuickItem* tab2 = FindIn(Find("exercisesScene"), "tab2");
+        QVERIFY(tab2->property("imageName").toString().endsWith("_tab_exercises_active"));
+        QVERIFY(Shown(FindIn(Find("exercisesScene"), "tabTitle2")));
+        QVERIFY(!Shown(FindIn(Find("exercisesScene"), "tabTitle1")));
+        Shot("exercises", night);
+
+        // The locked interval test explains itself.
+        Tap(FindIn(Find("exercise1"), "startExercise"));
+        QTRY_VERIFY(Shown(Find("popupNewWordsNotDoneYet")));
+        QTest::qWait(400);
+        Shot("popup-not-done-yet", night);
+        Tap(FindIn(Find("popupNewWordsNotDoneYet"), "closePopup"));
+        QTRY_VERIFY(!Shown(Find("popupNewWordsNotDoneYet")));
+
+        // The header's sliders: the streak slider, then the hearts slider over the membrane.
+        Tap(InHeader("streak"));
+        QTest::qWait(700);
+        QVERIFY(Shown(Find("streakSlider")));
+        QVERIFY(Shown(InHeader("membrane")));
+        QVERIFY(Shown(InHeader("pointer1")));
+        Shot("header-streak", night);
+        Tap(InHeader("hearts"));
+        QTest::qWait(700);
+        QVERIFY(!Shown(Find("streakSlider")));
+        QVERIFY(Shown(Find("heartSlider")));
+        Shot("header-hearts", night);
+        Tap(InHeader("crowns"));
+        QTest::qWait(700);
+        QVERIFY(Shown(Find("crownSlider")));
+        QVERIFY(!Shown(Find("heartSlider")));
+        Shot("header-crowns", night);
+        // The membrane's tap closes it.
+        const QPoint low(270, 900);
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, low);
+        QTest::qWait(700);
+        QVERIFY(!Shown(Find("crownSlider")));
+        QVERIFY(!Shown(InHeader("membrane")));
+
+        // The gate's stop over the bar.
+        Player::profile.gameSettings.hearts = 0;
+        Controller<ProfileHeaderController>()->UpdateHearts();
+        Controller<ExerciseListController>()->StartRepeatWords();
+        QTest::qWait(700);
+        QVERIFY(Shown(Find("noHeartSlider")));
+        QVERIFY(Shown(Find("exercisesScene")));
+        Shot("no-hearts", night);
+    }
+
+    // Every tab of the exercises panel's bar leads to its panel.
+    void tabsReachTheirPanels()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Tap(Find("exercisesSceneBtn"));
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        QQuickItem* bar = FindIn(Find("exercisesScene"), "footer");
+        for (const auto& [button, panel] : QList<std::pair<QString, QString>>{
+                 {"dictionariesSceneBtn", "dictionariesScene"}, {"progressSceneBtn", "progressScene"},
+                 {"shopSceneBtn", "shopScene"}, {"homeSceneBtn", "homeScene"}}) {
+            Tap(FindIn(bar, button));
+            QTRY_VERIFY2(Shown(Find(panel)), qPrintable(panel));
+            QVERIFY(!Shown(Find("exercisesScene")));
+            QVERIFY(Shown(Find("profileHeader")));
+            Controller<HomeController>()->Navigate("exercisesSceneBtn");
+            QTRY_VERIFY(Shown(Find("exercisesScene")));
+        }
+    }
+};
+
+QTEST_MAIN(GameSceneTest)
+#include "GameSceneTest.moc"
