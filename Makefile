@@ -3,10 +3,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench media clean
+.PHONY: deps bench-deps configure build test run bench media clean
 
 deps:
 	@bash tools/deps.sh
+
+# The packaged trainers the start-up benchmark compares with: installed for make bench only.
+bench-deps:
+	@bash tools/deps.sh tools/bench-packages.txt
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -23,7 +27,7 @@ media: build
 run: build media
 	@bash tools/run.sh
 
-bench: build
+bench: build bench-deps
 	@bash bench/run.sh
 
 clean:

@@ -20,6 +20,8 @@ Window {
         anchors.centerIn: parent
         scale: Math.min(window.width / width, window.height / height)
         clip: true
+        onScaleChanged: Theme.pictureScale = scale
+        Component.onCompleted: Theme.pictureScale = scale
 
         Loader {
             id: scene

@@ -14,10 +14,11 @@
 
 namespace {
 
-QString Field(const LessonQuestion& q, QString VocabularyWord::*field)
+template <typename Text>
+QString Field(const LessonQuestion& q, Text VocabularyWord::*field)
 {
     const VocabularyWord* w = Vocabulary::SearchWordById(q.lessonWord->i);
-    return w ? w->*field : QString();
+    return w ? QString(w->*field) : QString();
 }
 
 } // namespace
@@ -115,7 +116,7 @@ QString NewWordModeController::TranscriptionFlag() const
 
 bool NewWordModeController::TranslateBtnShown() const
 {
-    for (QString VocabularyWord::*field : {&VocabularyWord::meanNative, &VocabularyWord::exp1Native,
+    for (VocabularyText VocabularyWord::*field : {&VocabularyWord::meanNative, &VocabularyWord::exp1Native,
                                            &VocabularyWord::exp2Native})
         if (Field(*m_question, field).trimmed().isEmpty())
             return false;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -579,15 +580,30 @@ public:
     {
         key(k);
         open('[');
-        out.reserve(out.size() + list.size() * 28);
+        // The longest row: {"i":-2147483648,"d":...} with four 11-character numbers and a comma.
+        constexpr size_t kLongestRow = 4 * 11 + 20;
+        const size_t start = out.size();
+        out.resize(start + list.size() * kLongestRow);
+        char* p = out.data() + start;
+        char* const end = out.data() + out.size();
+        auto number = [&p, end](std::string_view name, int v) {
+            std::memcpy(p, name.data(), name.size());
+            p = std::to_chars(p + name.size(), end, v).ptr;
+        };
+        bool firstRow = true;
         for (const LessonWord& w : list) {
-            open('{');
-            field("i", w.i);
-            field("d", w.d);
-            field("r", w.r);
-            field("n", w.n);
-            close('}');
+            if (!firstRow)
+                *p++ = ',';
+            firstRow = false;
+            number("{\"i\":", w.i);
+            number(",\"d\":", w.d);
+            number(",\"r\":", w.r);
+            number(",\"n\":", w.n);
+            *p++ = '}';
         }
+        out.resize(static_cast<size_t>(p - out.data()));
+        if (!firstRow)
+            first_ = false;
         close(']');
     }
 

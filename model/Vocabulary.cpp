@@ -39,14 +39,16 @@ QString translationPath()
     return QStringLiteral("Vocabulary/") + LanguageConfig::learningLanguage + u'/' + Player::profile.native;
 }
 
-bool readTable(const QString& path, Document& doc)
+// The table's bytes stay alive in source for the texts decoded when read.
+bool readTable(const QString& path, Document& doc, std::shared_ptr<const QByteArray>& source)
 {
-    const auto bytes = BuiltInResources::Read(path);
+    auto bytes = BuiltInResources::Read(path);
     if (!bytes) {
         Breadcrumbs::Log(QStringLiteral("vocabulary resource missing: ") + path);
         return false;
     }
-    if (!doc.Parse(*bytes) || doc.Root().type != Type::Object) {
+    source = std::make_shared<const QByteArray>(std::move(*bytes));
+    if (!doc.Parse(*source) || doc.Root().type != Type::Object) {
         Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path);
         return false;
     }
@@ -54,6 +56,13 @@ bool readTable(const QString& path, Document& doc)
 }
 
 QString text(const Node& n) { return Document::String(n); }
+
+VocabularyText lazyText(const Node& n, const std::shared_ptr<const QByteArray>& source, bool rightToLeft = false)
+{
+    if (n.type != Type::String)
+        return {};
+    return VocabularyText::FromJson(source, n.text, n.escaped, rightToLeft);
+}
 
 int integer(const Node& n) { return n.type == Type::Number && n.integral ? n.integer : 0; }
 
@@ -104,7 +113,8 @@ void Vocabulary::LoadWordsFromJson()
     auto& words = state().vocabularyWordList.list;
     words.clear();
     Document doc;
-    if (!readTable(vocabularyPath(), doc))
+    std::shared_ptr<const QByteArray> source;
+    if (!readTable(vocabularyPath(), doc, source))
         return;
     const Node* array = doc.Member(doc.Root(), "list");
     if (!array || array->type != Type::Array)
@@ -119,12 +129,12 @@ void Vocabulary::LoadWordsFromJson()
             else if (k == "native") w.native = text(*m);
             else if (k == "scr") w.scr = text(*m);
             else if (k == "localFile") w.localFile = integer(*m);
-            else if (k == "exp1") w.exp1 = text(*m);
-            else if (k == "exp2") w.exp2 = text(*m);
-            else if (k == "exp1Native") w.exp1Native = text(*m);
-            else if (k == "exp2Native") w.exp2Native = text(*m);
-            else if (k == "mean") w.mean = text(*m);
-            else if (k == "meanNative") w.meanNative = text(*m);
+            else if (k == "exp1") w.exp1 = lazyText(*m, source);
+            else if (k == "exp2") w.exp2 = lazyText(*m, source);
+            else if (k == "exp1Native") w.exp1Native = lazyText(*m, source);
+            else if (k == "exp2Native") w.exp2Native = lazyText(*m, source);
+            else if (k == "mean") w.mean = lazyText(*m, source);
+            else if (k == "meanNative") w.meanNative = lazyText(*m, source);
             else if (k == "lv") w.lv = text(*m);
             else if (k == "article") w.article = text(*m);
             else if (k == "drawable") w.drawable = drawable(*m);
@@ -137,7 +147,8 @@ void Vocabulary::TranslateContent()
 {
     State& s = state();
     Document doc;
-    if (!readTable(translationPath(), doc))
+    std::shared_ptr<const QByteArray> source;
+    if (!readTable(translationPath(), doc, source))
         return;
     const bool rtl = RightToLeft::IsRightToLeftLanguage(Player::profile.native);
     auto tr = [rtl](const Node& n) { return rtl ? RightToLeft::Convert(text(n)) : text(n); };
@@ -151,9 +162,9 @@ void Vocabulary::TranslateContent()
             for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
                 const std::string_view k = m->key;
                 if (k == "native") x.native = tr(*m);
-                else if (k == "exp1Native") x.exp1Native = tr(*m);
-                else if (k == "exp2Native") x.exp2Native = tr(*m);
-                else if (k == "meanNative") x.meanNative = tr(*m);
+                else if (k == "exp1Native") x.exp1Native = lazyText(*m, source, rtl);
+                else if (k == "exp2Native") x.exp2Native = lazyText(*m, source, rtl);
+                else if (k == "meanNative") x.meanNative = lazyText(*m, source, rtl);
             }
             t.list.push_back(std::move(x));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VocabularyText.h"
+
 #include <QString>
 #include <map>
 #include <vector>
@@ -10,12 +12,12 @@ struct VocabularyWord {
     QString native;
     QString scr;
     int localFile = 0;
-    QString exp1;
-    QString exp2;
-    QString exp1Native;
-    QString exp2Native;
-    QString mean;
-    QString meanNative;
+    VocabularyText exp1;
+    VocabularyText exp2;
+    VocabularyText exp1Native;
+    VocabularyText exp2Native;
+    VocabularyText mean;
+    VocabularyText meanNative;
     QString lv;
     QString article;
     bool drawable = true; // false: the word has no picture of its own
@@ -27,9 +29,9 @@ struct VocabularyWordList {
 
 struct Translation {
     QString native;
-    QString exp1Native;
-    QString exp2Native;
-    QString meanNative;
+    VocabularyText exp1Native;
+    VocabularyText exp2Native;
+    VocabularyText meanNative;
 };
 
 struct TranslationCategory {

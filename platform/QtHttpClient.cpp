@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
-QtHttpClient::QtHttpClient() : ssl_(QSslConfiguration::defaultConfiguration())
+QtHttpClient::QtHttpClient()
 {
     manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -16,7 +16,19 @@ QtHttpClient::~QtHttpClient() = default;
 
 void QtHttpClient::AddTrustedCaCertificates(const QList<QSslCertificate>& certificates)
 {
-    ssl_.addCaCertificates(certificates);
+    extraCas_ += certificates;
+    if (ssl_)
+        ssl_->addCaCertificates(certificates);
+}
+
+const QSslConfiguration& QtHttpClient::Ssl() const
+{
+    // The TLS back end loads the system's certificates: done at the first https request, not at start-up.
+    if (!ssl_) {
+        ssl_ = QSslConfiguration::defaultConfiguration();
+        ssl_->addCaCertificates(extraCas_);
+    }
+    return *ssl_;
 }
 
 bool QtHttpClient::AddTrustedCaFile(const QString& path)
@@ -39,7 +51,7 @@ QNetworkRequest QtHttpClient::MakeRequest(const QUrl& url) const
 {
     QNetworkRequest request(url);
     if (url.scheme() == QLatin1String("https"))
-        request.setSslConfiguration(ssl_);
+        request.setSslConfiguration(Ssl());
     return request;
 }
 

@@ -6,6 +6,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <optional>
+
 // HttpClient on QNetworkAccessManager. Certificates are checked the standard way (chain and host
 // name); extra CA certificates can be trusted on top of the system ones, never instead of checks.
 class QtHttpClient : public HttpClient {
@@ -27,7 +29,9 @@ private:
     QCoro::Task<HttpResult> Run(QNetworkReply* reply, std::optional<std::chrono::milliseconds> timeout,
                                 CancelToken cancel);
     QNetworkRequest MakeRequest(const QUrl& url) const;
+    const QSslConfiguration& Ssl() const;
 
     QNetworkAccessManager manager_;
-    QSslConfiguration ssl_;
+    QList<QSslCertificate> extraCas_;
+    mutable std::optional<QSslConfiguration> ssl_;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/packages.txt that are missing.
+# Installs the Debian packages of a list (tools/packages.txt unless named) that are missing.
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+list=${1:-$here/packages.txt}
 missing=()
 # A line "package:command" is also satisfied by that command on PATH (a toolchain installed
 # outside Debian's packages, such as Node.js).
@@ -16,7 +17,7 @@ while read -r line; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$here/packages.txt"
+done < "$list"
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"

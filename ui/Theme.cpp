@@ -29,6 +29,14 @@ void Theme::SetNight(bool night)
     emit nightChanged();
 }
 
+void Theme::SetPictureScale(qreal scale)
+{
+    if (!(scale > 0.0) || qFuzzyCompare(m_pictureScale, scale))
+        return;
+    m_pictureScale = scale;
+    emit pictureScaleChanged();
+}
+
 void Theme::Apply() { SetNight(NightMode::IsNight()); }
 
 QUrl Theme::url(const QString& name) const { return ResourceImages::Url(name); }

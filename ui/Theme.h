@@ -156,6 +156,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor cardExtraText READ CardExtraText NOTIFY nightChanged) // word card: remove, reset, report
     Q_PROPERTY(QColor continueText READ ContinueText NOTIFY nightChanged) // continue buttons
     Q_PROPERTY(QColor placeholder READ Placeholder NOTIFY nightChanged) // input placeholder and text
+    // The scale the window draws the canvas at: pictures are decoded at the size they are drawn,
+    // not at their size on the canvas.
+    Q_PROPERTY(qreal pictureScale READ PictureScale WRITE SetPictureScale NOTIFY pictureScaleChanged)
 
 public:
     static Theme* instance();
@@ -297,9 +300,12 @@ public:
     QColor CardExtraText() const { return Pick("cardExtraText"); }
     QColor ContinueText() const { return Pick("continueText"); }
     QColor Placeholder() const { return Pick("placeholder"); }
+    qreal PictureScale() const { return m_pictureScale; }
+    void SetPictureScale(qreal scale);
 
 signals:
     void nightChanged();
+    void pictureScaleChanged();
 
 private:
     explicit Theme(QObject* parent = nullptr) : QObject(parent) {}
@@ -307,4 +313,5 @@ private:
     QColor Pick(const char* name) const;
 
     bool m_night = false;
+    qreal m_pictureScale = 1.0;
 };

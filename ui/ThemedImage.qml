@@ -7,6 +7,6 @@ Image {
     property string name
     property string imageName: name ? Theme.prefix + name : ""
     source: imageName ? Theme.url(imageName) : ""
-    sourceSize.width: width
-    sourceSize.height: height
+    sourceSize.width: Math.ceil(width * Theme.pictureScale)
+    sourceSize.height: Math.ceil(height * Theme.pictureScale)
 }

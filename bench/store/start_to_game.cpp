@@ -1,7 +1,8 @@
 // The app's real scenes from start to "Game" for a returning learner with 10,000 words, on a new
 // day, with the real preference store in WORDS_DATA_DIR; start_to_game.sh counts the store's file
 // writes of this run from outside.
-//   usage: start_to_game --seed   writes the learner's store into WORDS_DATA_DIR
+//   usage: start_to_game --seed [WORDS]   writes the learner's store (10,000 words unless told) into
+//                                         WORDS_DATA_DIR
 //          start_to_game          starts, taps the introduction's start, waits in "Game", quits
 
 #include "AppServices.h"
@@ -28,13 +29,13 @@ Q_IMPORT_QML_PLUGIN(appPlugin)
 
 namespace {
 
-int Seed()
+int Seed(int words)
 {
     IniPreferenceStore store;
     Player::SetStore(&store);
     Player::profile = Profile();
     Player::profile.id = 1;
-    FillLearnerWords(Player::profile, 10000);
+    FillLearnerWords(Player::profile, words);
     Player::SaveProfileDataOnLocal();
     store.SetString(PrefKeys::ProfileLastGood, store.GetString(PrefKeys::Profile, QString()));
     store.SetString(PrefKeys::GameFirstLaunchDate, TimeFormat::FormatDateTime(Words::Now().addDays(-10)));
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
     QGuiApplication::setOrganizationName(QStringLiteral("WordsApp"));
     QGuiApplication::setApplicationName(QStringLiteral("Words"));
     if (argc > 1 && QByteArray(argv[1]) == "--seed")
-        return Seed();
+        return Seed(argc > 2 ? QByteArray(argv[2]).toInt() : 10000);
 
     AppServices::Start();
     QQmlApplicationEngine engine;

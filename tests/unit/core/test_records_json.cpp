@@ -1,5 +1,7 @@
 #include "CoreTest.h"
 
+#include <limits>
+
 #include "RecordsJson.h"
 
 namespace {
@@ -78,6 +80,41 @@ TEST_F(RecordsJsonTest, FullProfileRoundTrips)
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, p);
     EXPECT_EQ(*RecordsJson::ProfileFromText(RecordsJson::ProfileToText(Profile())), Profile());
+}
+
+// The word lists are written row by row into one buffer: the text must stay the tree writer's.
+TEST_F(RecordsJsonTest, WordListsAreWrittenAsTheTreeWriterDoes)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    std::vector<LessonWord> extremes;
+    for (int v : {kMin, kMax, -1, 0, 9, 10, -10, 1000000})
+        extremes.push_back(LessonWord(v));
+    for (size_t k = 0; k < extremes.size(); ++k) {
+        extremes[k].d = k % 2 ? kMin : kMax;
+        extremes[k].r = k % 2 ? kMax : kMin;
+        extremes[k].n = static_cast<int>(k) - 4;
+    }
+    std::vector<LessonWord> long_list;
+    for (int k = 0; k < 10000; ++k) {
+        long_list.push_back(LessonWord(k));
+        long_list.back().r = k % 17 - 4;
+        long_list.back().d = k % 50 == 0;
+    }
+    const std::vector<std::pair<const char*, std::vector<LessonWord>>> cases = {
+        {"none", {}}, {"one", {LessonWord(3)}}, {"extremes", extremes}, {"10,000 words", long_list}};
+    for (const auto& [name, words] : cases) {
+        SCOPED_TRACE(name);
+        Profile p;
+        p.userWords.list = words;
+        p.friendList = {7};
+        EXPECT_EQ(RecordsJson::ProfileToText(p).toStdString(), RecordsJson::ToJson(p).dump());
+        Exercises e;
+        e.exerciseList.resize(2);
+        e.exerciseList[0].wordList = words;
+        e.exerciseList[1].wordList = {LessonWord(1)};
+        EXPECT_EQ(RecordsJson::ExercisesToText(e).toStdString(), RecordsJson::ToJson(e).dump());
+    }
 }
 
 TEST_F(RecordsJsonTest, FloatsAreWrittenShortAndReadBackEqual)

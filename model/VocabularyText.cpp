@@ -1,0 +1,28 @@
+#include "VocabularyText.h"
+
+#include "FastJson.h"
+#include "RightToLeft.h"
+
+VocabularyText VocabularyText::FromJson(std::shared_ptr<const QByteArray> source, std::string_view raw, bool escaped,
+                                        bool rightToLeft)
+{
+    VocabularyText t;
+    t.m_source = std::move(source);
+    t.m_raw = raw.data();
+    t.m_size = static_cast<uint32_t>(raw.size());
+    t.m_escaped = escaped;
+    t.m_rightToLeft = rightToLeft;
+    return t;
+}
+
+QString VocabularyText::toString() const
+{
+    if (!m_source)
+        return m_text;
+    FastJson::Node n;
+    n.type = FastJson::Type::String;
+    n.text = std::string_view(m_raw, m_size);
+    n.escaped = m_escaped;
+    const QString text = FastJson::Document::String(n);
+    return m_rightToLeft ? RightToLeft::Convert(text) : text;
+}
