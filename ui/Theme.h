@@ -108,11 +108,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dicTotalWords READ DicTotalWords NOTIFY nightChanged)
     Q_PROPERTY(QColor dicUnderline READ DicUnderline NOTIFY nightChanged)
     Q_PROPERTY(QColor dicValue READ DicValue NOTIFY nightChanged)
-    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)
     Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)
     Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
-    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged)
-    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
     // Hub: settings, level page, leaderboard, rate popup.
@@ -253,9 +250,6 @@ public:
     QColor PriceText() const { return Pick("priceText"); }
     QColor CrystalBalance() const { return Pick("crystalBalance"); }
     QColor UnlimitedText() const { return Pick("unlimitedText"); }
-    QColor SliderBackground() const { return Pick("sliderBackground"); }
-    QColor SliderOutline() const { return Pick("sliderOutline"); }
-    QColor AdSubText() const { return Pick("adSubText"); }
     QColor ShopAction() const { return Pick("shopAction"); }
     QColor ShopUnavailable() const { return Pick("shopUnavailable"); }
     QColor ShopSectionTitle() const { return Pick("shopSectionTitle"); }

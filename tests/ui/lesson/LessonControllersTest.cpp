@@ -825,14 +825,14 @@ private slots:
         QCOMPARE(card->Interpretation(), QStringLiteral("a thing"));
         QCOMPARE(sound.Count("tap"), 0);
 
-        const struct { QString VocabularyWord::*field; QString value; } blanks[] = {
+        const struct { VocabularyText VocabularyWord::*field; QString value; } blanks[] = {
             {&VocabularyWord::meanNative, QString()},
             {&VocabularyWord::exp1Native, QStringLiteral("  ")},
             {&VocabularyWord::exp2Native, QString()},
         };
         for (const auto& b : blanks) {
             VocabularyWord& entry = Entry(3);
-            const QString kept = entry.*b.field;
+            const VocabularyText kept = entry.*b.field;
             entry.*b.field = b.value;
             QVERIFY(!card->TranslateBtnShown());
             entry.*b.field = kept;
