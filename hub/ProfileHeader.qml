@@ -98,7 +98,7 @@ ScreenPanel {
             HeartSlider {
                 id: heartSliderPanel
                 profileHeaderController: ctl
-                heartAdvController: ctl.heartAdvController
+                heartAdvController: ctl.heartAdvController as HeartAdvContoller
             }
         }
         SliderSlot {
