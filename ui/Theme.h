@@ -105,6 +105,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dicTotalWords READ DicTotalWords NOTIFY nightChanged)
     Q_PROPERTY(QColor dicUnderline READ DicUnderline NOTIFY nightChanged)
     Q_PROPERTY(QColor dicValue READ DicValue NOTIFY nightChanged)
+    Q_PROPERTY(QColor adSubText READ AdSubText NOTIFY nightChanged)
+    Q_PROPERTY(QColor heartSliderBg READ HeartSliderBg NOTIFY nightChanged)
+    Q_PROPERTY(QColor heartSliderOutline READ HeartSliderOutline NOTIFY nightChanged)
+    Q_PROPERTY(QColor sliderBackground READ SliderBackground NOTIFY nightChanged)
+    Q_PROPERTY(QColor sliderOutline READ SliderOutline NOTIFY nightChanged)
     Q_PROPERTY(QColor answerRight READ AnswerRight CONSTANT)
     Q_PROPERTY(QColor answerWrong READ AnswerWrong CONSTANT)
     // Hub: settings, level page, leaderboard, rate popup.
@@ -187,6 +192,11 @@ public:
     QColor Perfect() const { return Pick("perfect"); }
     QColor Segment() const { return Pick("segment"); }
     QColor Delimiter() const { return Pick("delimiter"); }
+    QColor AdSubText() const { return Pick("adSubText"); }
+    QColor HeartSliderBg() const { return Pick("heartSliderBg"); }
+    QColor HeartSliderOutline() const { return Pick("heartSliderOutline"); }
+    QColor SliderBackground() const { return Pick("sliderBackground"); }
+    QColor SliderOutline() const { return Pick("sliderOutline"); }
     QColor DicBuiltInTitle() const { return Pick("dicBuiltInTitle"); }
     QColor DicCancel() const { return Pick("dicCancel"); }
     QColor DicCancelEdit() const { return Pick("dicCancelEdit"); }
