@@ -35,7 +35,7 @@ ScreenPanel {
             anchors.fill: parent
             anchors.bottomMargin: -80
             radius: 70
-            color: Theme.sliderOutline
+            color: Theme.heartSliderOutline
         }
         Rectangle {
             id: bg
@@ -43,7 +43,7 @@ ScreenPanel {
             anchors.fill: parent
             anchors.topMargin: 6; anchors.bottomMargin: -80
             radius: 68
-            color: Theme.sliderBackground
+            color: Theme.heartSliderBg
             MouseArea { anchors.fill: parent } // the body takes its own taps
         }
         Item { id: body; anchors.fill: parent }
