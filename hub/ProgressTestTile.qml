@@ -15,8 +15,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 30
         anchors.bottomMargin: 95
-        sourceSize.width: 390
-        sourceSize.height: 325
+        sourceSize: Qt.size(Math.ceil(390 * Theme.pictureScale), Math.ceil(325 * Theme.pictureScale))
         fillMode: Image.PreserveAspectFit
         source: tile.answer ? tile.answer.picture : ""
     }

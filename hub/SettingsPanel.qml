@@ -193,8 +193,7 @@ ScreenPanel {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 90
                         height: 64
-                        sourceSize.width: width
-                        sourceSize.height: height
+                        sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
                         source: ctl.flag ? Theme.url("Images/" + ctl.flag) : ""
                     }
                 }

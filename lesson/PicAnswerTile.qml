@@ -17,7 +17,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 30
         anchors.bottomMargin: 90
-        sourceSize: Qt.size(380, 320)
+        sourceSize: Qt.size(Math.ceil(380 * Theme.pictureScale), Math.ceil(320 * Theme.pictureScale))
         fillMode: Image.PreserveAspectFit
         source: tile.answer.picture
     }

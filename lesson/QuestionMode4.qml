@@ -13,7 +13,7 @@ QuestionScreen {
         y: 80
         anchors.horizontalCenter: parent.horizontalCenter
         width: 700; height: 560
-        sourceSize: Qt.size(700, 560)
+        sourceSize: Qt.size(Math.ceil(700 * Theme.pictureScale), Math.ceil(560 * Theme.pictureScale))
         fillMode: Image.PreserveAspectFit
         source: root.question ? root.question.questionWordPic : ""
     }

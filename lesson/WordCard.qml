@@ -154,7 +154,7 @@ ScreenPanel {
                     objectName: "wordPic"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 420; height: 300
-                    sourceSize: Qt.size(420, 300)
+                    sourceSize: Qt.size(Math.ceil(420 * Theme.pictureScale), Math.ceil(300 * Theme.pictureScale))
                     fillMode: Image.PreserveAspectFit
                     source: wrap.card ? wrap.card.wordPic : ""
                 }
@@ -193,7 +193,7 @@ ScreenPanel {
                         objectName: "transcriptionFlagGB"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 60; height: 44
-                        sourceSize: Qt.size(60, 44)
+                        sourceSize: Qt.size(Math.ceil(60 * Theme.pictureScale), Math.ceil(44 * Theme.pictureScale))
                         source: wrap.card ? Theme.url(wrap.card.transcriptionFlagGB) : ""
                     }
                     Text {

@@ -849,7 +849,7 @@ private slots:
         QCOMPARE(card->Interpretation(), QStringLiteral("a thing"));
         QCOMPARE(sound.Count("tap"), 0);
 
-        const struct { QString VocabularyWord::*field; QString value; } blanks[] = {
+        const struct { VocabularyText VocabularyWord::*field; QString value; } blanks[] = {
             {&VocabularyWord::meanNative, QString()},
             {&VocabularyWord::exp1Native, QStringLiteral("  ")},
             {&VocabularyWord::exp2Native, QString()},
