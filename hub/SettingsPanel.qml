@@ -193,7 +193,8 @@ ScreenPanel {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 90
                         height: 64
-                        sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
+                        sourceSize.width: Math.ceil(width * Theme.pictureScale)
+                        sourceSize.height: Math.ceil(height * Theme.pictureScale)
                         source: ctl.flag ? Theme.url("Images/" + ctl.flag) : ""
                     }
                 }

@@ -154,7 +154,8 @@ ScreenPanel {
                     objectName: "wordPic"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 420; height: 300
-                    sourceSize: Qt.size(Math.ceil(420 * Theme.pictureScale), Math.ceil(300 * Theme.pictureScale))
+                    sourceSize.width: Math.ceil(420 * Theme.pictureScale)
+                    sourceSize.height: Math.ceil(300 * Theme.pictureScale)
                     fillMode: Image.PreserveAspectFit
                     source: wrap.card ? wrap.card.wordPic : ""
                 }
@@ -193,7 +194,8 @@ ScreenPanel {
                         objectName: "transcriptionFlagGB"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 60; height: 44
-                        sourceSize: Qt.size(Math.ceil(60 * Theme.pictureScale), Math.ceil(44 * Theme.pictureScale))
+                        sourceSize.width: Math.ceil(60 * Theme.pictureScale)
+                        sourceSize.height: Math.ceil(44 * Theme.pictureScale)
                         source: wrap.card ? Theme.url(wrap.card.transcriptionFlagGB) : ""
                     }
                     Text {

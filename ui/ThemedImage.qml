@@ -7,5 +7,6 @@ Image {
     property string name
     property string imageName: name ? Theme.prefix + name : ""
     source: imageName ? Theme.url(imageName) : ""
-    sourceSize: Qt.size(Math.ceil(width * Theme.pictureScale), Math.ceil(height * Theme.pictureScale))
+    sourceSize.width: Math.ceil(width * Theme.pictureScale)
+    sourceSize.height: Math.ceil(height * Theme.pictureScale)
 }
