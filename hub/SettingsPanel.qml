@@ -193,8 +193,8 @@ ScreenPanel {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 90
                         height: 64
-                        sourceSize.width: width
-                        sourceSize.height: height
+                        sourceSize.width: Math.ceil(width * Theme.pictureScale)
+                        sourceSize.height: Math.ceil(height * Theme.pictureScale)
                         source: ctl.flag ? Theme.url("Images/" + ctl.flag) : ""
                     }
                 }

@@ -17,7 +17,8 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 30
         anchors.bottomMargin: 90
-        sourceSize: Qt.size(380, 320)
+        sourceSize.width: Math.ceil(380 * Theme.pictureScale)
+        sourceSize.height: Math.ceil(320 * Theme.pictureScale)
         fillMode: Image.PreserveAspectFit
         source: tile.answer.picture
     }

@@ -55,7 +55,8 @@ ScreenPanel {
         id: heartEllipse
         objectName: "heartEllipse"
         x: 960 - width / 2; y: 102 - height / 2; width: 16; height: 16
-        sourceSize: Qt.size(240, 240)
+        sourceSize.width: Math.ceil(240 * Theme.pictureScale)
+        sourceSize.height: Math.ceil(240 * Theme.pictureScale)
         name: "ellipse"
         visible: root.bar.heartEllipseShown
         scale: 1
@@ -73,7 +74,8 @@ ScreenPanel {
             id: heart
             objectName: "heart"
             width: 60; height: 54
-            sourceSize: Qt.size(60, 54)
+            sourceSize.width: Math.ceil(60 * Theme.pictureScale)
+            sourceSize.height: Math.ceil(54 * Theme.pictureScale)
             source: Theme.url("Images/n_icon_heart_small")
         }
         Text {

@@ -13,7 +13,8 @@ QuestionScreen {
         y: 30
         anchors.horizontalCenter: parent.horizontalCenter
         width: 620; height: 460
-        sourceSize: Qt.size(620, 460)
+        sourceSize.width: Math.ceil(620 * Theme.pictureScale)
+        sourceSize.height: Math.ceil(460 * Theme.pictureScale)
         fillMode: Image.PreserveAspectFit
         source: root.question ? root.question.questionWordPic : ""
     }

@@ -13,7 +13,8 @@ QuestionScreen {
         y: 80
         anchors.horizontalCenter: parent.horizontalCenter
         width: 700; height: 560
-        sourceSize: Qt.size(700, 560)
+        sourceSize.width: Math.ceil(700 * Theme.pictureScale)
+        sourceSize.height: Math.ceil(560 * Theme.pictureScale)
         fillMode: Image.PreserveAspectFit
         source: root.question ? root.question.questionWordPic : ""
     }

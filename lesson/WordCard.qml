@@ -154,7 +154,8 @@ ScreenPanel {
                     objectName: "wordPic"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 420; height: 300
-                    sourceSize: Qt.size(420, 300)
+                    sourceSize.width: Math.ceil(420 * Theme.pictureScale)
+                    sourceSize.height: Math.ceil(300 * Theme.pictureScale)
                     // Decoded off the interface thread: the card opens only after the answer.
                     asynchronous: true
                     fillMode: Image.PreserveAspectFit
@@ -195,7 +196,8 @@ ScreenPanel {
                         objectName: "transcriptionFlagGB"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 60; height: 44
-                        sourceSize: Qt.size(60, 44)
+                        sourceSize.width: Math.ceil(60 * Theme.pictureScale)
+                        sourceSize.height: Math.ceil(44 * Theme.pictureScale)
                         source: wrap.card ? Theme.url(wrap.card.transcriptionFlagGB) : ""
                     }
                     Text {

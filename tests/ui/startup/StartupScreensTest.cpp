@@ -166,6 +166,7 @@ private slots:
     }
     void cleanup()
     {
+        Theme::instance()->SetPictureScale(1.0);
         screen.reset();
         window.reset();
         engine.reset();
@@ -205,6 +206,22 @@ private slots:
             }
         }
         QCOMPARE(found, QSet<QString>(expected.begin(), expected.end()));
+    }
+
+    // Pictures are decoded at the size the window draws them, and follow a change of that scale.
+    void picturesAreDecodedAtTheDrawnSize()
+    {
+        QQuickItem* root = Make(QStringLiteral("PreloadScreen {}"));
+        QVERIFY(root);
+        QQuickItem* icon = FindItem(root, QStringLiteral("icon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("sourceSize").toSize(), QSize(360, 360));
+        Theme::instance()->SetPictureScale(0.375);
+        QCOMPARE(icon->property("sourceSize").toSize(), QSize(135, 135));
+        Theme::instance()->SetPictureScale(0.0); // refused: the scale stays
+        QCOMPARE(icon->property("sourceSize").toSize(), QSize(135, 135));
+        Theme::instance()->SetPictureScale(1.0);
+        QCOMPARE(icon->property("sourceSize").toSize(), QSize(360, 360));
     }
 
     void splash() { DayAndNight(QStringLiteral("01-splash"), Make(QStringLiteral("PreloadScreen {}"))); }
