@@ -1,5 +1,6 @@
 import QtQuick
 import hub
+import lesson
 import ui
 import Words.Platform
 
@@ -19,6 +20,8 @@ ScreenPanel {
     property alias advertisingController: ctl.advertisingController
     property alias profileHeaderController: ctl.profileHeaderController
     property alias cameraController: ctl.cameraController
+    // The mistakes overview of the scene (optional).
+    property MistakeListController mistakeList
     anchors.fill: parent
     controller: HomeController { id: ctl; homeScene: ctl }
 
@@ -178,9 +181,11 @@ ScreenPanel {
                     color: Theme.homeTileTitle
                     text: ctl.fixMistakesAmount
                 }
+                // The mistakes overview where the scene has one (its fix button starts the lesson,
+                // without the heart gate); else the fix-mistakes lesson at once.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ctl.StartMistakeLesson()
+                    onClicked: homeScene.mistakeList ? homeScene.mistakeList.ShowMistakeList() : ctl.StartMistakeLesson()
                 }
             }
         }

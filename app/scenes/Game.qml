@@ -32,6 +32,7 @@ Item {
         advertisingController: advertising.advertising
         profileHeaderController: header.header
         cameraController: camera
+        mistakeList: mistakesOverview.mistakes
     }
 
     ExercisesPanel {
@@ -129,6 +130,11 @@ Item {
                           || leaderboardScene.visible || progressScene.visible || settingsScene.visible
                           || shopScene.visible
     }
+
+    // The mistakes overview and its two popups, over the header.
+    MistakeListPanel { id: mistakesOverview; popupFixMistakesLesson: fixMistakes.fix }
+    PopupFixMistakesLesson { id: fixMistakes; fakeLessonCountdown: countdown.countdown; popupAllMistakesDone: allMistakesDone.done }
+    PopupAllMistakesDone { id: allMistakesDone }
 
     // The advertising overlay of the ad offer before a study, and the ad heart panel.
     AdvertisingOverlay { id: advertising }

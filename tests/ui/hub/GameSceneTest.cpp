@@ -234,6 +234,18 @@ private slots:
         }
     }
 
+    // The fix-mistakes button opens the mistakes overview over the home menu; no lesson starts.
+    void fixMistakesButtonOpensTheOverview()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QVERIFY(!Shown(Find("mistakeList")));
+        Tap(Find("fixmistakes_btn"));
+        QTRY_VERIFY(Shown(Find("mistakeList")));
+        QVERIFY(!Shown(Find("fakeLessonCountdown")));
+        Shot("mistakes-overview", false);
+    }
+
     // The study button with 3 hearts and the draw for the offer: the ad overlay first; its no
     // thanks starts the lesson behind the countdown backdrop.
     void studyThroughTheAdOffer()
