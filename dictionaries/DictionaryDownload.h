@@ -3,6 +3,7 @@
 #include "NoticeController.h"
 #include "PopupController.h"
 #include "ScreenController.h"
+#include "platform/MediaFetch.h"
 #include "platform/TaskScope.h"
 
 #include <QSet>
@@ -76,11 +77,12 @@ protected:
     bool StartSaving();
 
 private:
-    enum class Fetch { Saved, Missing, Failed, NoSpace, Stopped };
+    using Fetch = MediaFetch::Result;
     QCoro::Task<> RunWalk(int run);
     QCoro::Task<Fetch> DownloadImagesIE(QString imageFileName);
     QCoro::Task<Fetch> DownloadAudioIE(QString audioFileName, QString voiceType);
-    Fetch Store(const HttpResult& result, bool picture, const QString& name, const QString& folder);
+    // Notes a missing file under `key` and shows the notice a failure asks for.
+    Fetch Report(Fetch fetched, const QString& key);
     bool IsPresent(const QString& key, bool cached) const { return cached || m_missing.contains(key); }
     void SetOfflineError(bool value);
     void SetRunning(bool value);

@@ -9,6 +9,8 @@
 
 namespace MediaFetch {
 namespace {
+constexpr int kNotFound = 404;
+
 Result Outcome(const MediaSaveResult& saved)
 {
     if (saved.status == MediaSave::RefusedName)
@@ -23,6 +25,8 @@ QCoro::Task<Result> Image(TaskScope& tasks, QString imageFileName)
     const HttpResult result = co_await tasks.Get(url);
     if (tasks.Stopped() || result.stopped)
         co_return Result::Stopped;
+    if (result.status == kNotFound)
+        co_return Result::Missing;
     // A body that is not a picture counts as a failed request.
     if (!result.ok || !IsJpeg(result.body))
         co_return Result::Failed;
@@ -36,6 +40,8 @@ QCoro::Task<Result> Audio(TaskScope& tasks, QString audioFileName, QString voice
     const HttpResult result = co_await tasks.Get(url);
     if (tasks.Stopped() || result.stopped)
         co_return Result::Stopped;
+    if (result.status == kNotFound)
+        co_return Result::Missing;
     if (!result.ok || !IsOggVorbis(result.body))
         co_return Result::Failed;
     co_return Outcome(LocalAssets::SaveAudio(result.body, audioFileName, voiceType));

@@ -11,6 +11,7 @@
 namespace MediaFetch {
 enum class Result {
     Saved,
+    Missing,  // the server has no such file (404)
     Failed,   // no answer, an error status, a body that is not the medium, or a name the cache refuses
     NoSpace,  // the cache write failed
     Stopped,  // the scope stopped the request

@@ -241,7 +241,7 @@ QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QStrin
 
 void LoadWordsController::ReportDownload(MediaFetch::Result result)
 {
-    if (result == MediaFetch::Result::Failed)
+    if (result == MediaFetch::Result::Failed || result == MediaFetch::Result::Missing) // a missing file fails the load
         ShowOfflineNotice();
     else if (result == MediaFetch::Result::NoSpace)
         ShowNoSpaceNotice();
@@ -257,13 +257,9 @@ void LoadWordsController::ShowOfflineNotice()
     isOfflineError = true;
     if (!offlineNotice)
         return;
-    QPointer<LoadWordsController> self(this);
-    offlineNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->isOfflineError = false;
-        self->StartDownloadLoop();
+    offlineNotice->ShowWithRetry(this, [](LoadWordsController& loader) {
+        loader.isOfflineError = false;
+        loader.StartDownloadLoop();
     });
 }
 
@@ -272,11 +268,5 @@ void LoadWordsController::ShowNoSpaceNotice()
     m_tasks.StopAll();
     if (!noSpaceNotice)
         return;
-    QPointer<LoadWordsController> self(this);
-    noSpaceNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->StartDownloadLoop();
-    });
+    noSpaceNotice->ShowWithRetry(this, &LoadWordsController::StartDownloadLoop);
 }
