@@ -20,26 +20,6 @@ DictionarySavingPage::DictionarySavingPage(QObject* parent) : ScreenController(p
 
 DictionarySavingPage::~DictionarySavingPage() = default;
 
-QStringList DictionarySavingPage::AudioPaths()
-{
-    const GameSettings& settings = Player::profile.gameSettings;
-    if (settings.gameVoice == QStringLiteral("MIXED"))
-        return {settings.gamePronunciation + QStringLiteral("_MALE"), settings.gamePronunciation + QStringLiteral("_FEMALE")};
-    return {settings.gamePronunciation + u'_' + settings.gameVoice};
-}
-
-bool DictionarySavingPage::isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                            const QStringList& audioPaths)
-{
-    if (!LocalAssets::IsImageFileExists(word))
-        return false;
-    for (const QString& folder : audioPaths)
-        for (const QString& name : {word, sentence1, sentence2})
-            if (!LocalAssets::IsAudioFileExists(name, folder))
-                return false;
-    return true;
-}
-
 bool DictionarySavingPage::StartSaving()
 {
     if (m_running)
@@ -91,7 +71,7 @@ QCoro::Task<> DictionarySavingPage::RunWalk(int run)
         emit self->downloadEnded();
     }};
 
-    const QStringList audioPaths = AudioPaths();
+    const QStringList audioPaths = MediaFetch::VoiceFolders();
     m_missing.clear();
     OnRunStart();
     const std::vector<int> ids = SourceIds();

@@ -43,12 +43,6 @@ public:
     Q_INVOKABLE void DownloadWordsIE();
     // Leaves the loading popup: the run stops, the notices go, nothing is stored.
     Q_INVOKABLE void CancelDownload();
-    // The picture `word` and, in every voice folder, the pronunciations `word`, `sentence1` and
-    // `sentence2` are in the cache.
-    static bool isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                 const QStringList& audioPaths);
-    // Voice folders of the learner's settings ("GB_MALE"; MIXED gives _MALE then _FEMALE).
-    static QStringList AudioPaths();
     void ShowOfflineNotice();
     void ShowNoSpaceNotice();
 

@@ -2,6 +2,7 @@
 
 #include "model/Languages.h"
 #include "model/LocalAssets.h"
+#include "model/Player.h"
 #include "model/Words.h"
 #include "platform/Media.h"
 
@@ -45,5 +46,24 @@ QCoro::Task<Result> Audio(TaskScope& tasks, QString audioFileName, QString voice
     if (!result.ok || !IsOggVorbis(result.body))
         co_return Result::Failed;
     co_return Outcome(LocalAssets::SaveAudio(result.body, audioFileName, voiceType));
+}
+
+QStringList VoiceFolders()
+{
+    const GameSettings& settings = Player::profile.gameSettings;
+    if (settings.gameVoice == QStringLiteral("MIXED"))
+        return {settings.gamePronunciation + QStringLiteral("_MALE"), settings.gamePronunciation + QStringLiteral("_FEMALE")};
+    return {settings.gamePronunciation + u'_' + settings.gameVoice};
+}
+
+bool IsWordCached(const QString& word, const QString& sentence1, const QString& sentence2, const QStringList& voiceFolders)
+{
+    if (!LocalAssets::IsImageFileExists(word))
+        return false;
+    for (const QString& folder : voiceFolders)
+        for (const QString& name : {word, sentence1, sentence2})
+            if (!LocalAssets::IsAudioFileExists(name, folder))
+                return false;
+    return true;
 }
 } // namespace MediaFetch

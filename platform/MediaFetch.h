@@ -3,6 +3,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 // One media file of the word server into the media cache: the word's picture
 // (Words.domain + "/pics/<name>.jpg") or one of its sounds
@@ -18,4 +19,10 @@ enum class Result {
 };
 QCoro::Task<Result> Image(TaskScope& tasks, QString imageFileName);
 QCoro::Task<Result> Audio(TaskScope& tasks, QString audioFileName, QString voiceType);
+
+// Voice folders of the learner's settings ("GB_MALE"; MIXED gives _MALE then _FEMALE).
+QStringList VoiceFolders();
+// The picture `word` and, in every voice folder, the pronunciations `word`, `sentence1` and
+// `sentence2` are in the cache.
+bool IsWordCached(const QString& word, const QString& sentence1, const QString& sentence2, const QStringList& voiceFolders);
 } // namespace MediaFetch
