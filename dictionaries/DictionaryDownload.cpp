@@ -12,7 +12,6 @@
 int DictionarySavingPage::finishPauseMs = 500;
 
 namespace {
-constexpr int kNotFound = 404;
 QString PictureKey(const QString& name) { return QStringLiteral("pics/") + name; }
 QString SoundKey(const QString& name, const QString& folder) { return folder + u'/' + name; }
 } // namespace
@@ -20,26 +19,6 @@ QString SoundKey(const QString& name, const QString& folder) { return folder + u
 DictionarySavingPage::DictionarySavingPage(QObject* parent) : ScreenController(parent) {}
 
 DictionarySavingPage::~DictionarySavingPage() = default;
-
-QStringList DictionarySavingPage::AudioPaths()
-{
-    const GameSettings& settings = Player::profile.gameSettings;
-    if (settings.gameVoice == QStringLiteral("MIXED"))
-        return {settings.gamePronunciation + QStringLiteral("_MALE"), settings.gamePronunciation + QStringLiteral("_FEMALE")};
-    return {settings.gamePronunciation + u'_' + settings.gameVoice};
-}
-
-bool DictionarySavingPage::isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                            const QStringList& audioPaths)
-{
-    if (!LocalAssets::IsImageFileExists(word))
-        return false;
-    for (const QString& folder : audioPaths)
-        for (const QString& name : {word, sentence1, sentence2})
-            if (!LocalAssets::IsAudioFileExists(name, folder))
-                return false;
-    return true;
-}
 
 bool DictionarySavingPage::StartSaving()
 {
@@ -92,7 +71,7 @@ QCoro::Task<> DictionarySavingPage::RunWalk(int run)
         emit self->downloadEnded();
     }};
 
-    const QStringList audioPaths = AudioPaths();
+    const QStringList audioPaths = MediaFetch::VoiceFolders();
     m_missing.clear();
     OnRunStart();
     const std::vector<int> ids = SourceIds();
@@ -150,46 +129,33 @@ QCoro::Task<> DictionarySavingPage::RunWalk(int run)
     CloseStep();
 }
 
-DictionarySavingPage::Fetch DictionarySavingPage::Store(const HttpResult& result, bool picture, const QString& name,
-                                                        const QString& folder)
+DictionarySavingPage::Fetch DictionarySavingPage::Report(Fetch fetched, const QString& key)
 {
-    if (result.stopped || m_tasks.Stopped())
-        return Fetch::Stopped;
-    if (result.status == kNotFound) {
-        // The server has no such file: the word goes in without it.
-        m_missing.insert(picture ? PictureKey(name) : SoundKey(name, folder));
-        return Fetch::Missing;
-    }
-    // A body that is not a picture or a sound counts as a failed request.
-    if (!result.ok || !(picture ? IsJpeg(result.body) : IsOggVorbis(result.body))) {
+    switch (fetched) {
+    case Fetch::Missing: // the server has no such file: the word goes in without it
+        m_missing.insert(key);
+        break;
+    case Fetch::Failed:
         ShowOfflineNotice();
-        return Fetch::Failed;
+        break;
+    case Fetch::NoSpace:
+        ShowNoSpaceNotice();
+        break;
+    case Fetch::Saved:
+    case Fetch::Stopped:
+        break;
     }
-    const MediaSaveResult saved =
-        picture ? LocalAssets::SaveImage(result.body, name) : LocalAssets::SaveAudio(result.body, name, folder);
-    if (saved)
-        return Fetch::Saved;
-    if (saved.status == MediaSave::RefusedName) {
-        ShowOfflineNotice(); // a name the cache refuses is a failed request, not a full device
-        return Fetch::Failed;
-    }
-    ShowNoSpaceNotice();
-    return Fetch::NoSpace;
+    return fetched;
 }
 
 QCoro::Task<DictionarySavingPage::Fetch> DictionarySavingPage::DownloadImagesIE(QString imageFileName)
 {
-    const QUrl url(Words::domain + QStringLiteral("/pics/") + imageFileName + QStringLiteral(".jpg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    co_return Store(result, true, imageFileName, {});
+    co_return Report(co_await MediaFetch::Image(m_tasks, imageFileName), PictureKey(imageFileName));
 }
 
 QCoro::Task<DictionarySavingPage::Fetch> DictionarySavingPage::DownloadAudioIE(QString audioFileName, QString voiceType)
 {
-    const QUrl url(Words::domain + u'/' + LanguageConfig::learningLanguage + QStringLiteral("/audio/") + voiceType
-                   + u'/' + audioFileName + QStringLiteral(".ogg"));
-    const HttpResult result = co_await m_tasks.Get(url);
-    co_return Store(result, false, audioFileName, voiceType);
+    co_return Report(co_await MediaFetch::Audio(m_tasks, audioFileName, voiceType), SoundKey(audioFileName, voiceType));
 }
 
 void DictionarySavingPage::ShowOfflineNotice()
@@ -197,13 +163,9 @@ void DictionarySavingPage::ShowOfflineNotice()
     SetOfflineError(true);
     if (!offlineNotice)
         return;
-    QPointer<DictionarySavingPage> self(this);
-    offlineNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->SetOfflineError(false);
-        self->DownloadWordsIE();
+    offlineNotice->ShowWithRetry(this, [](DictionarySavingPage& page) {
+        page.SetOfflineError(false);
+        page.DownloadWordsIE();
     });
     offlineNotice->BringToFront();
 }
@@ -213,13 +175,7 @@ void DictionarySavingPage::ShowNoSpaceNotice()
     m_tasks.StopAll();
     if (!noSpaceNotice)
         return;
-    QPointer<DictionarySavingPage> self(this);
-    noSpaceNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->DownloadWordsIE();
-    });
+    noSpaceNotice->ShowWithRetry(this, &DictionarySavingPage::DownloadWordsIE);
     // In front of the loading popup, so that its tap can be reached.
     noSpaceNotice->BringToFront();
 }

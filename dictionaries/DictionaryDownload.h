@@ -3,6 +3,7 @@
 #include "NoticeController.h"
 #include "PopupController.h"
 #include "ScreenController.h"
+#include "platform/MediaFetch.h"
 #include "platform/TaskScope.h"
 
 #include <QSet>
@@ -42,12 +43,6 @@ public:
     Q_INVOKABLE void DownloadWordsIE();
     // Leaves the loading popup: the run stops, the notices go, nothing is stored.
     Q_INVOKABLE void CancelDownload();
-    // The picture `word` and, in every voice folder, the pronunciations `word`, `sentence1` and
-    // `sentence2` are in the cache.
-    static bool isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                 const QStringList& audioPaths);
-    // Voice folders of the learner's settings ("GB_MALE"; MIXED gives _MALE then _FEMALE).
-    static QStringList AudioPaths();
     void ShowOfflineNotice();
     void ShowNoSpaceNotice();
 
@@ -76,11 +71,12 @@ protected:
     bool StartSaving();
 
 private:
-    enum class Fetch { Saved, Missing, Failed, NoSpace, Stopped };
+    using Fetch = MediaFetch::Result;
     QCoro::Task<> RunWalk(int run);
     QCoro::Task<Fetch> DownloadImagesIE(QString imageFileName);
     QCoro::Task<Fetch> DownloadAudioIE(QString audioFileName, QString voiceType);
-    Fetch Store(const HttpResult& result, bool picture, const QString& name, const QString& folder);
+    // Notes a missing file under `key` and shows the notice a failure asks for.
+    Fetch Report(Fetch fetched, const QString& key);
     bool IsPresent(const QString& key, bool cached) const { return cached || m_missing.contains(key); }
     void SetOfflineError(bool value);
     void SetRunning(bool value);

@@ -86,13 +86,7 @@ void LeaderListController::ShowOfflineNotice()
 {
     if (!offlineNotice)
         return;
-    QPointer<LeaderListController> self(this);
-    offlineNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->DownloadLeaderList();
-    });
+    offlineNotice->ShowWithRetry(this, &LeaderListController::DownloadLeaderList);
     offlineNotice->BringToFront();
 }
 

@@ -149,12 +149,6 @@ void PopupRateAppController::ShowOfflineNotice()
 {
     if (!offlineNotice)
         return;
-    QPointer<PopupRateAppController> self(this);
-    offlineNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->StartReport();
-    });
+    offlineNotice->ShowWithRetry(this, &PopupRateAppController::StartReport);
     offlineNotice->BringToFront();
 }

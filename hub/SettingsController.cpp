@@ -246,7 +246,7 @@ QCoro::Task<> SettingsController::DownloadAudioIE(QString audioFileName, QString
 
 void SettingsController::Report(MediaFetch::Result result)
 {
-    if (result == MediaFetch::Result::Failed)
+    if (result == MediaFetch::Result::Failed || result == MediaFetch::Result::Missing) // a missing file fails the load
         ShowOfflineNotice();
     else if (result == MediaFetch::Result::NoSpace)
         ShowNoSpaceNotice();
@@ -278,11 +278,5 @@ void SettingsController::ShowNoSpaceNotice()
     SetSyncRunning(false);
     if (!noSpaceNotice)
         return;
-    QPointer<SettingsController> self(this);
-    noSpaceNotice->ShowWithRetry([self] {
-        if (self) {
-            Ui::Tap();
-            self->DownloadVoice(false);
-        }
-    });
+    noSpaceNotice->ShowWithRetry(this, [](SettingsController& settings) { settings.DownloadVoice(false); });
 }

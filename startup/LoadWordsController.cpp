@@ -125,27 +125,6 @@ void LoadWordsController::LoadWordsByExercises()
     LoadAppWords();
 }
 
-QStringList LoadWordsController::AudioPaths()
-{
-    const GameSettings& g = Player::profile.gameSettings;
-    if (g.gameVoice == QLatin1String("MIXED"))
-        return {g.gamePronunciation + QStringLiteral("_MALE"), g.gamePronunciation + QStringLiteral("_FEMALE")};
-    return {g.gamePronunciation + u'_' + g.gameVoice};
-}
-
-bool LoadWordsController::isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                           const QStringList& audioPaths)
-{
-    if (!LocalAssets::IsImageFileExists(word))
-        return false;
-    for (const QString& folder : audioPaths) {
-        if (!LocalAssets::IsAudioFileExists(word, folder) || !LocalAssets::IsAudioFileExists(sentence1, folder)
-            || !LocalAssets::IsAudioFileExists(sentence2, folder))
-            return false;
-    }
-    return true;
-}
-
 namespace {
 // Clears the running flag when the loop's frame goes, whichever way it ends.
 struct LoopGuard {
@@ -173,7 +152,7 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
 
     m_runFailed = false;
     const std::vector<VocabularyWord> vocabularyWordList = Vocabulary::GetNewWords(newWordDownloadListByLvl);
-    const QStringList audioPaths = AudioPaths();
+    const QStringList audioPaths = MediaFetch::VoiceFolders();
     const int n = static_cast<int>(vocabularyWordList.size());
     for (int i = 0; i < n; ++i) {
         const VocabularyWord& w = vocabularyWordList[i];
@@ -202,7 +181,7 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
                 ShowOfflineNotice();
                 break;
             }
-            if (isServerWordFull(word, sentence1, sentence2, audioPaths) && Words::AddNewVocabularyWord(w))
+            if (MediaFetch::IsWordCached(word, sentence1, sentence2, audioPaths) && Words::AddNewVocabularyWord(w))
                 m_wordListChanged = true;
         }
         if (popupLoadingWordsController)
@@ -241,7 +220,7 @@ QCoro::Task<> LoadWordsController::DownloadAudioIE(QString audioFileName, QStrin
 
 void LoadWordsController::ReportDownload(MediaFetch::Result result)
 {
-    if (result == MediaFetch::Result::Failed)
+    if (result == MediaFetch::Result::Failed || result == MediaFetch::Result::Missing) // a missing file fails the load
         ShowOfflineNotice();
     else if (result == MediaFetch::Result::NoSpace)
         ShowNoSpaceNotice();
@@ -257,13 +236,9 @@ void LoadWordsController::ShowOfflineNotice()
     isOfflineError = true;
     if (!offlineNotice)
         return;
-    QPointer<LoadWordsController> self(this);
-    offlineNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->isOfflineError = false;
-        self->StartDownloadLoop();
+    offlineNotice->ShowWithRetry(this, [](LoadWordsController& loader) {
+        loader.isOfflineError = false;
+        loader.StartDownloadLoop();
     });
 }
 
@@ -272,11 +247,5 @@ void LoadWordsController::ShowNoSpaceNotice()
     m_tasks.StopAll();
     if (!noSpaceNotice)
         return;
-    QPointer<LoadWordsController> self(this);
-    noSpaceNotice->ShowWithRetry([self] {
-        if (!self)
-            return;
-        Ui::Tap();
-        self->StartDownloadLoop();
-    });
+    noSpaceNotice->ShowWithRetry(this, &LoadWordsController::StartDownloadLoop);
 }

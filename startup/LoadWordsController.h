@@ -49,10 +49,6 @@ public:
     static int GetRequiredNewWordAmount(const std::map<QString, int>& quota);
     void DownloadWords();
 
-    // Voice folders of the learner's settings ("GB_MALE"; MIXED gives _MALE then _FEMALE).
-    static QStringList AudioPaths();
-    static bool isServerWordFull(const QString& word, const QString& sentence1, const QString& sentence2,
-                                 const QStringList& audioPaths);
     void ShowOfflineNotice();
     void ShowNoSpaceNotice();
 

@@ -2,6 +2,8 @@
 
 #include "ScreenController.h"
 
+#include <QPointer>
+
 #include <functional>
 
 // The offline and no-space notices: a message that slides up into view over a dimmed cover; the
@@ -19,6 +21,18 @@ public:
 
     // Owner convention: shows the notice and makes `action` its only `disable` listener.
     void ShowWithRetry(std::function<void()> action);
+    // The same, the retry a tap and then `retry` on `owner` (a member or a callable taking it),
+    // nothing once `owner` has gone.
+    template <typename Owner, typename Retry> void ShowWithRetry(Owner* owner, Retry retry)
+    {
+        QPointer<Owner> self(owner);
+        ShowWithRetry(std::function<void()>([self, retry] {
+            if (!self)
+                return;
+            Ui::Tap();
+            std::invoke(retry, *self);
+        }));
+    }
     // `disable`: removes every listener and adds one.
     void ReplaceDisableListeners(std::function<void()> action) { m_disable = std::move(action); }
     bool HasDisableListener() const { return bool(m_disable); }

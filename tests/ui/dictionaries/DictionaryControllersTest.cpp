@@ -49,6 +49,17 @@ class DictionaryControllersTest : public DictionaryFixture {
                 out.push_back(w.i);
         return out;
     }
+    // n downloaded words whose thumbnails answer after 40 ms, drawn on `create`.
+    std::vector<int> DrawWithThumbnails(CreateDictionaryController& create, int n)
+    {
+        const std::vector<int> ids = DownloadedWords(n);
+        for (int id : ids)
+            http.ScriptOk(QUrl(Words::domain + QStringLiteral("/thumbs/%1.jpg").arg(id)), Jpeg(), 40);
+        for (int id : ids)
+            create.newWordList.push_back(LessonWord(id));
+        create.DrawDictionaryWords();
+        return ids;
+    }
 
 private slots:
     void init() { InitDictionaries(); }
@@ -635,13 +646,8 @@ private slots:
 
     void thumbnailsCappedAndCached()
     {
-        const std::vector<int> ids = DownloadedWords(12);
-        for (int id : ids)
-            http.ScriptOk(QUrl(Words::domain + QStringLiteral("/thumbs/%1.jpg").arg(id)), Jpeg(), 40);
         CreateDictionaryController create;
-        for (int id : ids)
-            create.newWordList.push_back(LessonWord(id));
-        create.DrawDictionaryWords();
+        const std::vector<int> ids = DrawWithThumbnails(create, 12);
         QCOMPARE(WordThumbnails::instance().InFlight(), WordThumbnails::kMaxInFlight);
         QTRY_VERIFY_WITH_TIMEOUT(
             std::all_of(create.RowList().begin(), create.RowList().end(), [](const auto& r) { return r->HasThumb(); }), 5000);
@@ -658,13 +664,8 @@ private slots:
 
     void thumbnailsOfGoneRowsAreDropped()
     {
-        const std::vector<int> ids = DownloadedWords(10);
-        for (int id : ids)
-            http.ScriptOk(QUrl(Words::domain + QStringLiteral("/thumbs/%1.jpg").arg(id)), Jpeg(), 40);
         CreateDictionaryController create;
-        for (int id : ids)
-            create.newWordList.push_back(LessonWord(id));
-        create.DrawDictionaryWords();
+        DrawWithThumbnails(create, 10);
         create.newWordList.clear();
         create.DrawDictionaryWords(); // the rows go before their answers
         QTRY_COMPARE_WITH_TIMEOUT(WordThumbnails::instance().InFlight(), 0, 5000);

@@ -119,8 +119,8 @@ class DictionaryDownloadTest : public DictionaryFixture {
     }
     static bool FullyCached(int n)
     {
-        return DictionarySavingPage::isServerWordFull(QString::number(n), QStringLiteral("%1-0").arg(n),
-                                                      QStringLiteral("%1-1").arg(n), {QStringLiteral("GB_MALE")});
+        return MediaFetch::IsWordCached(QString::number(n), QStringLiteral("%1-0").arg(n), QStringLiteral("%1-1").arg(n),
+                                        {QStringLiteral("GB_MALE")});
     }
     static int FirstDownloadedWord(int after = -1)
     {

@@ -12,14 +12,10 @@
 #include "UserDictionaries.h"
 #include "WordRows.h"
 #include "Words.h"
-#include "platform/NightMode.h"
-#include "platform/QmlRegistration.h"
+#include "SceneCanvas.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -53,25 +49,16 @@ Item {
 class DictionarySceneTest : public DictionaryFixture {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> canvas;
+    std::unique_ptr<SceneCanvas> scene;
 
-    template <typename T> T* Get(const QString& name = {}) const
-    {
-        const auto all = canvas->findChildren<T*>();
-        for (T* object : all)
-            if (name.isEmpty() || object->objectName() == name)
-                return object;
-        return nullptr;
-    }
-    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
+    template <typename T> T* Get(const QString& name = {}) const { return scene->Object<T>(name); }
+    QQuickItem* Find(const QString& name) const { return scene->Find(name); }
     static QQuickItem* FindIn(QQuickItem* item, const QString& name) { return FindItem(item, name); }
-    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
+    static bool Shown(const QQuickItem* item) { return SceneCanvas::Shown(item); }
     void Shot(const QString& name, bool night)
     {
         QTest::qWait(450); // fades
-        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
+        scene->Shot(name, night);
     }
     static QString Text(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 
@@ -79,28 +66,16 @@ private slots:
     void init()
     {
         InitDictionaries(QStringLiteral("ru"));
-        RegisterPlatformQml(nullptr);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(540, 960);
-        window->setColor(Qt::black);
-        window->show();
+        scene = std::make_unique<SceneCanvas>(QStringLiteral(SCREENSHOT_DIR));
     }
     void cleanup()
     {
-        canvas.reset();
-        window.reset();
-        engine.reset();
+        scene.reset();
         WordThumbnails::instance().ResetForTests();
         CleanupFixture();
     }
 
-    void everyScreen_data()
-    {
-        QTest::addColumn<bool>("night");
-        QTest::newRow("day") << false;
-        QTest::newRow("night") << true;
-    }
+    void everyScreen_data() { SceneCanvas::DayAndNight(); }
     void everyScreen()
     {
         QFETCH(bool, night);
@@ -129,9 +104,7 @@ private slots:
         AddDictionary(0, QStringLiteral("<b>Путешествия</b> & еда"), words);
         AddDictionary(1, AppDictionaries::list()[0].title, AppDictionaries::list()[0].wordIds, AppDictionaries::list()[0].id);
 
-        QQuickItem* item = MakeCanvas(*engine, *window, kHarness, QUrl(QStringLiteral("qrc:/dictionariestest/canvas.qml")));
-        QVERIFY(item);
-        canvas.reset(item);
+        QVERIFY(scene->Load(kHarness, QUrl(QStringLiteral("qrc:/dictionariestest/canvas.qml"))));
         auto* tab = Get<DictionariesController>();
         auto* exercises = Get<ScreenController>(QStringLiteral("exercises"));
         QVERIFY(tab && exercises);

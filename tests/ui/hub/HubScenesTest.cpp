@@ -165,7 +165,7 @@ private slots:
         UseInterfaceTexts(QStringLiteral("en"));
         Player::profile.name = QStringLiteral("Alexandra");
         Player::profile.native = QStringLiteral("de");
-        canvas = std::make_unique<HubCanvas>(&MakeCanvas);
+        canvas = std::make_unique<HubCanvas>();
         root = canvas->Make(QString::fromLatin1(kPanels));
         QVERIFY(root);
     }

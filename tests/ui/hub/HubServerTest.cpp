@@ -243,7 +243,7 @@ private slots:
         QVERIFY(Register("identity-eve", (tag + QStringLiteral("Eve")).toStdString(), 50) > 0);
         Player::profile.name = tag + QStringLiteral("Me");
 
-        HubCanvas canvas(&MakeCanvas);
+        HubCanvas canvas;
         QQuickItem* root = canvas.Make(QStringLiteral(
             "LeaderboardPanel { id: board }"
             " SettingsPanel { id: settings }"));

@@ -7,13 +7,8 @@
 #include "TestHistoryController.h"
 #include "Theme.h"
 #include "TimeFormat.h"
-#include "platform/NightMode.h"
-#include "platform/QmlRegistration.h"
+#include "../startup/SceneCanvas.h"
 
-#include <QDir>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -27,35 +22,30 @@ Q_IMPORT_QML_PLUGIN(hubPlugin)
 class ProgressSceneTest : public LessonFixture {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> canvas;
+    std::unique_ptr<SceneCanvas> scene;
     ProgressController* progress = nullptr;
     PremiumTestHistoryController* history = nullptr;
     PremiumTestController* test = nullptr;
 
     bool Start(bool night)
     {
-        canvas.reset();
-        NightMode::SetSourceForTests([night] { return night; });
-        QQuickItem* item = MakeCanvas(*engine, *window,
-                                      "import QtQuick\nimport hub\n"
-                                      "Item { width: 1080; height: 1920\n"
-                                      "  ProgressPanel { id: progress; premiumTestHistory: history.premiumTestHistory }\n"
-                                      "  TestHistoryPanel { id: history; premiumTest: test.premiumTest }\n"
-                                      "  ProgressTestScreen { id: test; premiumTestHistory: history.premiumTestHistory }\n"
-                                      "}",
-                                      QUrl(QStringLiteral("qrc:/progresstest/canvas.qml")));
+        QQuickItem* item = scene->Load(night,
+                                       "import QtQuick\nimport hub\n"
+                                       "Item { width: 1080; height: 1920\n"
+                                       "  ProgressPanel { id: progress; premiumTestHistory: history.premiumTestHistory }\n"
+                                       "  TestHistoryPanel { id: history; premiumTest: test.premiumTest }\n"
+                                       "  ProgressTestScreen { id: test; premiumTestHistory: history.premiumTestHistory }\n"
+                                       "}",
+                                       QUrl(QStringLiteral("qrc:/progresstest/canvas.qml")));
         if (!item)
             return false;
-        canvas.reset(item);
-        progress = item->findChild<ProgressController*>();
-        history = item->findChild<PremiumTestHistoryController*>();
-        test = item->findChild<PremiumTestController*>();
+        progress = scene->Object<ProgressController>();
+        history = scene->Object<PremiumTestHistoryController>();
+        test = scene->Object<PremiumTestController>();
         return progress && history && test;
     }
 
-    QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
+    QQuickItem* Find(const QString& name) const { return scene->Find(name); }
     static int CountIn(QQuickItem* item, const QString& prefix)
     {
         int n = item && item->objectName().startsWith(prefix) ? 1 : 0;
@@ -64,11 +54,8 @@ class ProgressSceneTest : public LessonFixture {
                 n += CountIn(child, prefix);
         return n;
     }
-    static bool Shown(const QQuickItem* item) { return IsOnScreen(item); }
-    void Shot(const QString& name, bool night)
-    {
-        QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), name, night));
-    }
+    static bool Shown(const QQuickItem* item) { return SceneCanvas::Shown(item); }
+    void Shot(const QString& name, bool night) { scene->Shot(name, night); }
     // Scrolls the named Flickable so that its content from y on is in view.
     void ScrollTo(const QString& flickable, qreal y)
     {
@@ -117,27 +104,15 @@ private slots:
     {
         InitLesson();
         UseInterfaceTexts(QStringLiteral("en"));
-        RegisterPlatformQml(nullptr);
-        engine = std::make_unique<QQmlEngine>();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(540, 960);
-        window->setColor(Qt::black);
-        window->show();
+        scene = std::make_unique<SceneCanvas>(QStringLiteral(SCREENSHOT_DIR));
     }
     void cleanup()
     {
-        canvas.reset();
-        window.reset();
-        engine.reset();
+        scene.reset();
         CleanupLesson();
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<bool>("night");
-        QTest::newRow("day") << false;
-        QTest::newRow("night") << true;
-    }
+    void looks_data() { SceneCanvas::DayAndNight(); }
 
     // The progress panel: the meter, the chart by day and by month, the goal row.
     void progressPanel_data() { looks_data(); }
@@ -272,7 +247,7 @@ private slots:
             for (QQuickItem* child : item->childItems())
                 check(child);
         };
-        check(canvas.get());
+        check(scene->canvas.get());
         QCOMPARE(captions, 5 + 5 + 3); // the history's and the result's awards, the result cards
         Shot(QStringLiteral("history-") + language, false);
         UseInterfaceTexts(QStringLiteral("en"));

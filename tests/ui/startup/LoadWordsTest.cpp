@@ -224,22 +224,28 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
         // Real files, long enough that what is left still decodes.
         QFile picture(QStringLiteral(WORDS_REPO_RESOURCES "/Textures/0.jpg"));
         QFile sound(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/GB_MALE/24-1.ogg"));
         QVERIFY(picture.open(QIODevice::ReadOnly));
         QVERIFY(sound.open(QIODevice::ReadOnly));
         const QByteArray jpeg = picture.readAll(), ogg = sound.readAll();
-        QTest::newRow("not a picture") << QStringLiteral("/pics/2.jpg") << QByteArray("<html>not found</html>");
-        QTest::newRow("picture cut at 50%") << QStringLiteral("/pics/2.jpg") << jpeg.left(jpeg.size() / 2);
-        QTest::newRow("sound cut at 50%") << QStringLiteral("/en/audio/GB_MALE/2-0.ogg") << ogg.left(ogg.size() / 2);
+        QTest::newRow("not a picture") << QStringLiteral("/pics/2.jpg") << QByteArray("<html>not found</html>") << 200;
+        QTest::newRow("picture cut at 50%") << QStringLiteral("/pics/2.jpg") << jpeg.left(jpeg.size() / 2) << 200;
+        QTest::newRow("sound cut at 50%") << QStringLiteral("/en/audio/GB_MALE/2-0.ogg") << ogg.left(ogg.size() / 2) << 200;
+        // Unlike a dictionary's save, the daily load needs every file: a 404 fails it too.
+        QTest::newRow("picture the server lacks") << QStringLiteral("/pics/2.jpg") << QByteArray() << 404;
+        QTest::newRow("sound the server lacks") << QStringLiteral("/en/audio/GB_MALE/2-0.ogg") << QByteArray() << 404;
     }
     void badBodiesCountAsFailedRequests()
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
+        QFETCH(int, status);
         UseVocabulary(10, [](int k) { return k == 2 ? QStringLiteral("A1") : QStringLiteral("C2"); });
-        http.ScriptOk(QUrl(Words::domain + path), body);
+        http.Script(QUrl(Words::domain + path),
+                    HttpResult{status < 400, status, body, status < 400 ? QString() : QStringLiteral("Not Found")});
         ServeMedia(10);
         OfflineNoticeController notice;
         LoadWordsController loader;

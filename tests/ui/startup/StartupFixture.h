@@ -34,6 +34,7 @@ bool IsScreenFade(const QList<QVariant>& args);
 
 class StartupFixture : public QObject {
     Q_OBJECT
+    friend class SceneCanvas;
 
 protected:
     QDateTime now;
