@@ -144,9 +144,12 @@ private slots:
         QCOMPARE(reports[0].playerId, id);
         QCOMPARE(reports[0].wordId, 3);
         QCOMPARE(QString::fromStdString(reports[0].language), QStringLiteral("en"));
+        // The two other-reports run at once: the server may store them in either order.
         QCOMPARE(QString::fromStdString(reports[1].kind), QStringLiteral("other"));
-        QCOMPARE(QString::fromStdString(reports[1].text), text);
-        QCOMPARE(QString::fromStdString(reports[2].text), QString());
+        QCOMPARE(QString::fromStdString(reports[2].kind), QStringLiteral("other"));
+        QStringList others = {QString::fromStdString(reports[1].text), QString::fromStdString(reports[2].text)};
+        others.sort();
+        QCOMPARE(others, QStringList({QString(), text}));
 
         // A learner the server does not know: refused, so the offline notice offers a retry.
         Player::profile.id = id + 100;

@@ -257,14 +257,20 @@ TEST_F(WordServerScaleOut, NginxCapsTheConnectionsOfOneAddress)
     const char *board = "/edu/words.php?op=leaderlist&language=en";
     httplib::Client c("127.0.0.1", capped.port());
     ASSERT_EQ(statusSettlingOn(c, board, 200), 200);
-    // Two uploads that never finish their bodies take the address's two connections.
-    const int slow[] = {startUpload(capped.port()), startUpload(capped.port())};
-    ASSERT_GE(slow[0], 0);
-    ASSERT_GE(slow[1], 0);
-    EXPECT_EQ(statusSettlingOn(c, board, 429), 429);
-    for (int fd : slow)
-        close(fd);
-    EXPECT_EQ(statusSettlingOn(c, board, 200), 200);
+    // Two uploads that never finish their bodies take the address's two connections. Now and
+    // then nginx has not counted a fresh pair (seen about once in ten runs on a busy machine):
+    // a second pair is the last chance; a server that never caps fails.
+    int status = -1;
+    for (int attempt = 0; attempt < 2 && status != 429; ++attempt) {
+        const int slow[] = {startUpload(capped.port()), startUpload(capped.port())};
+        ASSERT_GE(slow[0], 0);
+        ASSERT_GE(slow[1], 0);
+        status = statusSettlingOn(c, board, 429);
+        for (int fd : slow)
+            close(fd);
+        ASSERT_EQ(statusSettlingOn(c, board, 200), 200);
+    }
+    EXPECT_EQ(status, 429);
 }
 
 }  // namespace
