@@ -3,6 +3,11 @@
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 SceneLoader* SceneLoader::instance()
 {
@@ -33,6 +38,11 @@ void SceneLoader::LoadScene(const QString& name)
         m_name = name;
         ++m_loads;
         emit sceneChanged();
+#ifdef __GLIBC__
+        // The scene replaced and the start-up's parsing leave much freed heap behind: once the
+        // old scene is gone, give it back to the system.
+        QTimer::singleShot(1000, this, [] { malloc_trim(0); });
+#endif
     }, Qt::QueuedConnection);
 }
 
