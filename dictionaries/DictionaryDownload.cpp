@@ -116,15 +116,9 @@ QCoro::Task<> DictionarySavingPage::RunWalk(int run)
     if (m_isOfflineError)
         co_return; // the offline notice waits for its tap
     FinishSteps();
-    if (popupLoadingWordsController)
-        popupLoadingWordsController->UpdateProgress(100);
-    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited)
-        co_return;
-    if (popupLoadingWordsController)
-        popupLoadingWordsController->ClosePopup();
-    const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited2)
+    const bool finished = co_await Ui::FinishLoadingPopup(m_tasks, popupLoadingWordsController,
+                                                          std::chrono::milliseconds(finishPauseMs));
+    if (!finished)
         co_return;
     CloseStep();
 }

@@ -195,15 +195,9 @@ QCoro::Task<> LoadWordsController::DownloadWordsIE()
         Player::SaveProfileDataOnLocal();
         m_wordListChanged = false;
     }
-    if (popupLoadingWordsController)
-        popupLoadingWordsController->UpdateProgress(100);
-    const bool waited = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited)
-        co_return;
-    if (popupLoadingWordsController)
-        popupLoadingWordsController->ClosePopup();
-    const bool waited2 = co_await m_tasks.Sleep(std::chrono::milliseconds(finishPauseMs));
-    if (!waited2)
+    const bool finished = co_await Ui::FinishLoadingPopup(m_tasks, popupLoadingWordsController,
+                                                          std::chrono::milliseconds(finishPauseMs));
+    if (!finished)
         co_return;
     LoadGameScene();
 }

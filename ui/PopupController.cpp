@@ -1,5 +1,7 @@
 #include "PopupController.h"
 
+#include "platform/TaskScope.h"
+
 void PopupController::OnShow()
 {
     if (ComesToFront())
@@ -33,4 +35,19 @@ void PopupReloadExercises::ClosePopup()
 {
     Ui::Tap();
     PopupController::ClosePopup();
+}
+
+QCoro::Task<bool> Ui::FinishLoadingPopup(TaskScope& tasks, PopupLoadingWordsController* popup,
+                                         std::chrono::milliseconds pause)
+{
+    QPointer<PopupLoadingWordsController> guard(popup);
+    if (guard)
+        guard->UpdateProgress(100);
+    const bool waited = co_await tasks.Sleep(pause);
+    if (!waited)
+        co_return false;
+    if (guard)
+        guard->ClosePopup();
+    const bool waited2 = co_await tasks.Sleep(pause);
+    co_return waited2;
 }

@@ -2,6 +2,12 @@
 
 #include "ScreenController.h"
 
+#include <QCoroTask>
+
+#include <chrono>
+
+class TaskScope;
+
 // The progress popups (a dimmed cover and a box with a percentage) and the reload confirmation.
 // ShowPopup() shows the popup and asks its QML to fade in; ClosePopup() asks it to fade out, and
 // the QML calls FadeOutFinished() when the fade ends, which hides the popup.
@@ -81,3 +87,10 @@ public:
 protected:
     bool ComesToFront() const override { return true; }
 };
+
+namespace Ui {
+// The end of a download behind the loading popup: 100%, a pause, the popup closed, a pause.
+// False when the scope stopped it on the way (the caller's step must not go on).
+QCoro::Task<bool> FinishLoadingPopup(TaskScope& tasks, PopupLoadingWordsController* popup,
+                                     std::chrono::milliseconds pause);
+} // namespace Ui
