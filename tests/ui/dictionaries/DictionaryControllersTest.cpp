@@ -390,7 +390,7 @@ private slots:
             ads.continuation(); // declined
         }
         QCOMPARE(ads.shown, offer ? 1 : 0);
-        QCOMPARE(header.noHeartSliders, slider ? 1 : 0);
+        QCOMPARE(header.calls.count(QStringLiteral("ShowNoHeartSlider")), slider ? 1 : 0);
         QCOMPARE(StudyJob::name, job);
         QCOMPARE(page.IsShown(), job.isEmpty());
         QCOMPARE(countdown.IsShown(), !job.isEmpty());

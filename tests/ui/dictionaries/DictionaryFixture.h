@@ -11,41 +11,9 @@
 #include "Player.h"
 #include "Records.h"
 #include "Vocabulary.h"
-#include "HeartsInterfaces.h"
+#include "HeartsFakes.h"
 
 #include <QtTest>
-
-// The header's heart stop as the dictionary page reaches it.
-class FakeHeader : public QObject, public HeaderHearts {
-    Q_OBJECT
-    Q_INTERFACES(HeaderHearts)
-public:
-    int noHeartSliders = 0;
-    void FillFreeHearts() override {}
-    void UpdateHearts() override {}
-    void CloseHeartSlider() override {}
-    void ClosePremiumSlider() override {}
-    void ShowNoHeartSlider() override { ++noHeartSliders; }
-    void CloseNoHeartSlider() override {}
-    void ShowEarnHeartOptions() override {}
-    void StartEarnHeartExercise() override {}
-    void EnableUnlimitedMode() override {}
-    void DisableUnlimitedMode() override {}
-};
-
-// The ad offer before a study: keeps the continuation until the test answers it.
-class FakeAdOffer : public QObject, public StudyAdOffer {
-    Q_OBJECT
-    Q_INTERFACES(StudyAdOffer)
-public:
-    std::function<void()> continuation;
-    int shown = 0;
-    void Show(std::function<void()> continueWithStudy) override
-    {
-        ++shown;
-        continuation = std::move(continueWithStudy);
-    }
-};
 
 class DictionaryFixture : public StartupFixture {
     Q_OBJECT

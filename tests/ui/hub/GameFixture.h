@@ -4,7 +4,7 @@
 
 #include "../lesson/LessonFixture.h"
 
-#include "HeartsInterfaces.h"
+#include "HeartsFakes.h"
 #include "Hearts.h"
 #include "ScreenController.h"
 
@@ -16,20 +16,6 @@ public:
     using ScreenController::ScreenController;
     int shows = 0;
     void OnShow() override { ++shows; }
-};
-
-// The ad offer before a study: keeps the continuation it is given.
-class FakeAdOffer : public QObject, public StudyAdOffer {
-    Q_OBJECT
-    Q_INTERFACES(StudyAdOffer)
-public:
-    std::function<void()> continuation;
-    int shown = 0;
-    void Show(std::function<void()> continueWithStudy) override
-    {
-        ++shown;
-        continuation = std::move(continueWithStudy);
-    }
 };
 
 // The advertising overlay with its offer.

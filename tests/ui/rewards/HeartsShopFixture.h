@@ -5,6 +5,7 @@
 
 #include "../lesson/LessonFixture.h"
 
+#include "HeartsFakes.h"
 #include "HeartRefill.h"
 #include "Hearts.h"
 #include "HeartsInterfaces.h"
@@ -16,47 +17,6 @@
 #include <QObject>
 #include <QStringList>
 
-// The hub header as the panels see it: each call is recorded; the timed refill and the mode
-// switches do what the header's do, on the same rules.
-class FakeHeader : public QObject, public HeaderHearts {
-    Q_OBJECT
-    Q_INTERFACES(HeaderHearts)
-    Q_PROPERTY(QObject* heartAdvController MEMBER heartAdvController)
-
-public:
-    QStringList calls;
-    QString heartsText; // what UpdateHearts drew last
-    QObject* heartAdvController = nullptr;
-
-    void FillFreeHearts() override
-    {
-        calls << QStringLiteral("FillFreeHearts");
-        HeartRefill::FillFreeHearts(Words::Now());
-    }
-    void UpdateHearts() override
-    {
-        calls << QStringLiteral("UpdateHearts");
-        heartsText = HeartsMode::HeaderHeartsText();
-    }
-    void CloseHeartSlider() override { calls << QStringLiteral("CloseHeartSlider"); }
-    void ClosePremiumSlider() override { calls << QStringLiteral("ClosePremiumSlider"); }
-    void ShowNoHeartSlider() override { calls << QStringLiteral("ShowNoHeartSlider"); }
-    void CloseNoHeartSlider() override { calls << QStringLiteral("CloseNoHeartSlider"); }
-    void ShowEarnHeartOptions() override { calls << QStringLiteral("ShowEarnHeartOptions"); }
-    void StartEarnHeartExercise() override { calls << QStringLiteral("StartEarnHeartExercise"); }
-    void EnableUnlimitedMode() override
-    {
-        calls << QStringLiteral("EnableUnlimitedMode");
-        HeartsMode::EnableUnlimitedMode();
-        heartsText = HeartsMode::HeaderHeartsText();
-    }
-    void DisableUnlimitedMode() override
-    {
-        calls << QStringLiteral("DisableUnlimitedMode");
-        HeartsMode::DisableUnlimitedMode();
-        heartsText = HeartsMode::HeaderHeartsText();
-    }
-};
 
 class HeartsShopFixture : public LessonFixture {
 protected:
