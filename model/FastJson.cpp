@@ -1,5 +1,6 @@
 #include "FastJson.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -38,16 +39,30 @@ int hexValue(char c)
     return -1;
 }
 
-// True when one of the 8 bytes at s ends a plain run of string text: a quote, a backslash
-// or a control character.
-bool endsPlainRun(const char* s)
+bool endsPlainRun(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+// The first quote, backslash or control character at or after p, or end: eight bytes a step.
+const char* plainRunEnd(const char* p, const char* end)
 {
     constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    uint64_t v;
-    std::memcpy(&v, s, 8);
-    const uint64_t quote = v ^ (ones * '"'), backslash = v ^ (ones * '\\');
-    const uint64_t found = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((v - ones * 0x20) & ~v);
-    return (found & highs) != 0;
+    while (end - p >= 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        const uint64_t quote = v ^ (ones * '"'), backslash = v ^ (ones * '\\');
+        // A byte's high bit is set where the byte is one of the three; the lowest one set is
+        // always a true match (a false one needs a borrow from a matching byte below it).
+        const uint64_t found
+            = (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((v - ones * 0x20) & ~v)) & highs;
+        if (found) {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + (std::countr_zero(found) >> 3);
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && !endsPlainRun(*p))
+        ++p;
+    return p;
 }
 
 bool readHex4(const char* s, const char* end, uint32_t& out)
@@ -209,37 +224,30 @@ bool Reader::ReadLiteral(std::string_view word)
 bool Reader::ReadString(std::string_view& out, bool& escaped)
 {
     // p_ is at the opening quote.
-    ++p_;
-    const char* start = p_;
+    const char* p = p_ + 1;
+    const char* const start = p;
     escaped = false;
     for (;;) {
-        while (end_ - p_ >= 8 && !endsPlainRun(p_))
-            p_ += 8;
-        if (p_ >= end_)
+        p = plainRunEnd(p, end_);
+        if (p >= end_)
             return false;
-        const char c = *p_;
-        if (c == '"') {
-            out = std::string_view(start, static_cast<size_t>(p_ - start));
-            ++p_;
+        if (*p == '"') {
+            out = std::string_view(start, static_cast<size_t>(p - start));
+            p_ = p + 1;
             return true;
         }
-        if (static_cast<unsigned char>(c) < 0x20)
+        if (*p != '\\' || ++p >= end_)
+            return false; // a control character, or a backslash at the end
+        escaped = true;
+        if (*p == 'u') {
+            uint32_t cp = 0;
+            if (!readHex4(p + 1, end_, cp))
+                return false;
+            p += 4;
+        } else if (*p == '\0' || !std::strchr("\"\\/bfnrt", *p)) {
             return false;
-        if (c == '\\') {
-            escaped = true;
-            if (++p_ >= end_)
-                return false;
-            const char e = *p_;
-            if (e == 'u') {
-                uint32_t cp = 0;
-                if (!readHex4(p_ + 1, end_, cp))
-                    return false;
-                p_ += 4;
-            } else if (e == '\0' || !std::strchr("\"\\/bfnrt", e)) {
-                return false;
-            }
         }
-        ++p_;
+        ++p;
     }
 }
 

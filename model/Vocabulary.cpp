@@ -9,6 +9,10 @@
 
 #include "FastJson.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 using FastJson::Reader;
 using FastJson::Type;
 using FastJson::Value;
@@ -42,17 +46,25 @@ QString translationPath()
 // The table's bytes, kept alive by the texts decoded when read; nullptr when missing.
 std::shared_ptr<const QByteArray> readTable(const QString& path)
 {
-    auto bytes = BuiltInResources::Read(path);
-    if (!bytes) {
+    auto bytes = BuiltInResources::Map(path);
+    if (!bytes)
         Breadcrumbs::Log(QStringLiteral("vocabulary resource missing: ") + path);
-        return nullptr;
-    }
-    return std::make_shared<const QByteArray>(std::move(*bytes));
+    return bytes;
 }
 
 void logUnreadable(const QString& path) { Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path); }
 
 std::string_view view(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
+// Entries a table can hold at most: each is an object.
+size_t objectsAtMost(std::string_view text)
+{
+    size_t count = 0;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '{', text.data() + text.size() - p)));
+         ++p)
+        ++count;
+    return count;
+}
 
 // The root object's members, each handed to onMember, which reads its value; false when the
 // text is not one complete JSON object.
@@ -95,6 +107,33 @@ template <typename OnEntry, typename OnField> bool readEntries(Reader& r, OnEntr
 }
 
 QString text(const Value& v) { return FastJson::Decode(v); }
+
+// A string value kept small until it is used (anything else reads back as null).
+class RawText {
+public:
+    RawText() = default;
+    explicit RawText(const Value& v)
+        : m_data(v.type == Type::String ? v.text.data() : nullptr)
+        , m_size(static_cast<uint32_t>(v.text.size()))
+        , m_escaped(v.escaped)
+    {
+    }
+    Value value() const
+    {
+        Value v;
+        if (m_data) {
+            v.type = Type::String;
+            v.text = std::string_view(m_data, m_size);
+            v.escaped = m_escaped;
+        }
+        return v;
+    }
+
+private:
+    const char* m_data = nullptr;
+    uint32_t m_size = 0;
+    bool m_escaped = false;
+};
 
 // Texts with a few values over the whole table (levels, articles) share one string each.
 class SharedTexts {
@@ -176,7 +215,7 @@ void Vocabulary::LoadWordsFromJson()
     const auto source = readTable(path);
     if (!source)
         return;
-    words.reserve(static_cast<size_t>(source->count('{'))); // every word is an object
+    words.reserve(objectsAtMost(view(*source)));
     SharedTexts level, article;
     bool listSeen = false;
     Reader r(view(*source));
@@ -220,37 +259,16 @@ void Vocabulary::TranslateContent()
     const auto source = readTable(path);
     if (!source)
         return;
-    // The whole text is checked first: a damaged table changes nothing.
-    {
-        Reader check(view(*source));
-        if (check.Peek() != Type::Object || !check.Skip() || !check.Finish()) {
-            logUnreadable(path);
-            return;
-        }
-    }
     const bool rtl = RightToLeft::IsRightToLeftLanguage(Player::profile.native);
     auto tr = [rtl](const Value& v) { return rtl ? RightToLeft::Convert(text(v)) : text(v); };
 
-    // Words beyond the end of the table keep their texts; extra entries are ignored.
-    auto& words = s.vocabularyWordList.list;
-    size_t next = 0;
-    VocabularyWord* word = nullptr;
-    auto onWord = [&] {
-        word = next < words.size() ? &words[next] : nullptr;
-        ++next;
-        if (word) {
-            word->native = QString();
-            word->exp1Native = word->exp2Native = word->meanNative = VocabularyText();
-        }
+    // The entries' texts are taken once the whole table has read well: a damaged one changes nothing.
+    struct EntryTexts {
+        RawText native, exp1Native, exp2Native, meanNative;
     };
-    auto onText = [&](std::string_view k, const Value& m) {
-        if (!word)
-            return;
-        if (k == "native") word->native = tr(m);
-        else if (k == "exp1Native") word->exp1Native = lazyText(m, source, rtl);
-        else if (k == "exp2Native") word->exp2Native = lazyText(m, source, rtl);
-        else if (k == "meanNative") word->meanNative = lazyText(m, source, rtl);
-    };
+    std::vector<EntryTexts> entries;
+    entries.reserve(objectsAtMost(view(*source)));
+    TranslationList t;
     Reader r(view(*source));
     auto named = [&](auto& out) {
         return readEntries(
@@ -260,19 +278,41 @@ void Vocabulary::TranslateContent()
                 else if (k == "name") out.back().name = tr(m);
             });
     };
-    TranslationList t;
     bool listSeen = false, categoriesSeen = false, subtitlesSeen = false;
-    readRoot(r, [&](std::string_view key) {
+    const bool ok = readRoot(r, [&](std::string_view key) {
         auto first = [&key](std::string_view name, bool& seen) { return key == name && !std::exchange(seen, true); };
         if (first("list", listSeen))
-            return readEntries(r, onWord, onText);
+            return readEntries(
+                r, [&] { entries.emplace_back(); },
+                [&](std::string_view k, const Value& m) {
+                    EntryTexts& e = entries.back();
+                    if (k == "native") e.native = RawText(m);
+                    else if (k == "exp1Native") e.exp1Native = RawText(m);
+                    else if (k == "exp2Native") e.exp2Native = RawText(m);
+                    else if (k == "meanNative") e.meanNative = RawText(m);
+                });
         if (first("categoryList", categoriesSeen))
             return named(t.categoryList);
         if (first("subtitleList", subtitlesSeen))
             return named(t.subtitleList);
         return r.Skip();
     });
+    if (!ok) {
+        logUnreadable(path);
+        return;
+    }
 
+    // Words beyond the end of the table keep their texts; extra entries are ignored.
+    auto& words = s.vocabularyWordList.list;
+    const size_t n = std::min(words.size(), entries.size());
+    for (size_t k = 0; k < n; ++k) {
+        const EntryTexts& e = entries[k];
+        VocabularyWord& w = words[k];
+        w.native = tr(e.native.value());
+        w.exp1Native = lazyText(e.exp1Native.value(), source, rtl);
+        w.exp2Native = lazyText(e.exp2Native.value(), source, rtl);
+        w.meanNative = lazyText(e.meanNative.value(), source, rtl);
+    }
     for (AppDictionary& d : AppDictionaries::list()) {
         for (const TranslationCategory& c : t.categoryList)
             if (c.id == d.categoryId) {
