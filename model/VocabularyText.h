@@ -14,8 +14,8 @@
 class VocabularyText {
 public:
     VocabularyText() = default;
-    VocabularyText(QString text) : m_text(std::move(text)) {}
-    VocabularyText(const char* utf8) : m_text(QString::fromUtf8(utf8)) {}
+    VocabularyText(QString text);
+    VocabularyText(const char* utf8) : VocabularyText(QString::fromUtf8(utf8)) {}
 
     // raw is a JSON string's contents (no quotes) inside *source; escaped: it holds escapes.
     static VocabularyText FromJson(std::shared_ptr<const QByteArray> source, std::string_view raw, bool escaped,
@@ -23,7 +23,7 @@ public:
 
     QString toString() const;
     operator QString() const { return toString(); }
-    bool isEmpty() const { return m_source ? m_size == 0 : m_text.isEmpty(); }
+    bool isEmpty() const { return m_json ? m_size == 0 : !m_data || static_cast<const QString*>(m_data.get())->isEmpty(); }
     bool contains(const QString& part, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
         return toString().contains(part, cs);
@@ -34,10 +34,11 @@ public:
     friend bool operator==(const VocabularyText& a, const VocabularyText& b) { return a.toString() == b.toString(); }
 
 private:
-    QString m_text;
-    std::shared_ptr<const QByteArray> m_source; // keeps m_raw alive
-    const char* m_raw = nullptr;
-    uint32_t m_size = 0;
-    bool m_escaped = false;
-    bool m_rightToLeft = false;
+    // Small, as every word holds six: the table's bytes (m_json) or the QString set, shared.
+    std::shared_ptr<const void> m_data;
+    uint32_t m_offset = 0; // of the JSON text in the table's bytes
+    uint32_t m_size : 29 = 0;
+    uint32_t m_json : 1 = 0;
+    uint32_t m_escaped : 1 = 0;
+    uint32_t m_rightToLeft : 1 = 0;
 };
