@@ -69,6 +69,7 @@ std::shared_ptr<const QByteArray> BuiltInResources::Map(const QString& path)
     }
     const qint64 size = f->size();
     if (uchar* bytes = size > 0 ? f->map(0, size) : nullptr) {
+        f->moveToThread(nullptr); // the last reader may be on any thread
         auto* view = new QByteArray(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
         // The file (and with it the mapping) goes with the last reader of the bytes.
         return std::shared_ptr<const QByteArray>(view, [file = f.release()](const QByteArray* v) {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <utility>
 
 using FastJson::Reader;
@@ -174,6 +176,100 @@ bool drawable(const Value& v)
         return v.number != 0.0;
     return true;
 }
+
+// The native-language table as read: the words' texts in table order and the theme names.
+struct TranslationTable {
+    struct EntryTexts {
+        RawText native, exp1Native, exp2Native, meanNative;
+    };
+    QString path;
+    std::shared_ptr<const QByteArray> source; // nullptr: missing
+    bool readable = false;
+    bool rtl = false;
+    std::vector<EntryTexts> entries;
+    TranslationList names;
+};
+
+// Reads the table and touches nothing shared, so it may run beside the word table's load.
+TranslationTable readTranslation(QString path, const QString& native)
+{
+    TranslationTable t;
+    t.path = std::move(path);
+    t.rtl = RightToLeft::IsRightToLeftLanguage(native);
+    t.source = BuiltInResources::Map(t.path);
+    if (!t.source)
+        return t;
+    const bool rtl = t.rtl;
+    auto tr = [rtl](const Value& v) { return rtl ? RightToLeft::Convert(text(v)) : text(v); };
+    t.entries.reserve(objectsAtMost(view(*t.source)));
+    Reader r(view(*t.source));
+    auto named = [&](auto& out) {
+        return readEntries(
+            r, [&] { out.push_back({}); },
+            [&](std::string_view k, const Value& m) {
+                if (k == "id") out.back().id = integer(m);
+                else if (k == "name") out.back().name = tr(m);
+            });
+    };
+    bool listSeen = false, categoriesSeen = false, subtitlesSeen = false;
+    t.readable = readRoot(r, [&](std::string_view key) {
+        auto first = [&key](std::string_view name, bool& seen) { return key == name && !std::exchange(seen, true); };
+        if (first("list", listSeen))
+            return readEntries(
+                r, [&] { t.entries.emplace_back(); },
+                [&](std::string_view k, const Value& m) {
+                    TranslationTable::EntryTexts& e = t.entries.back();
+                    if (k == "native") e.native = RawText(m);
+                    else if (k == "exp1Native") e.exp1Native = RawText(m);
+                    else if (k == "exp2Native") e.exp2Native = RawText(m);
+                    else if (k == "meanNative") e.meanNative = RawText(m);
+                });
+        if (first("categoryList", categoriesSeen))
+            return named(t.names.categoryList);
+        if (first("subtitleList", subtitlesSeen))
+            return named(t.names.subtitleList);
+        return r.Skip();
+    });
+    return t;
+}
+
+// Takes the texts into the words and the theme names into the catalogue; a missing or damaged
+// table changes nothing.
+void applyTranslation(TranslationTable&& t)
+{
+    if (!t.source) {
+        Breadcrumbs::Log(QStringLiteral("vocabulary resource missing: ") + t.path);
+        return;
+    }
+    if (!t.readable) {
+        logUnreadable(t.path);
+        return;
+    }
+    // Words beyond the end of the table keep their texts; extra entries are ignored.
+    auto& words = state().vocabularyWordList.list;
+    const size_t n = std::min(words.size(), t.entries.size());
+    for (size_t k = 0; k < n; ++k) {
+        const TranslationTable::EntryTexts& e = t.entries[k];
+        VocabularyWord& w = words[k];
+        w.native = t.rtl ? RightToLeft::Convert(text(e.native.value())) : text(e.native.value());
+        w.exp1Native = lazyText(e.exp1Native.value(), t.source, t.rtl);
+        w.exp2Native = lazyText(e.exp2Native.value(), t.source, t.rtl);
+        w.meanNative = lazyText(e.meanNative.value(), t.source, t.rtl);
+    }
+    for (AppDictionary& d : AppDictionaries::list()) {
+        for (const TranslationCategory& c : t.names.categoryList)
+            if (c.id == d.categoryId) {
+                d.category = c.name;
+                break;
+            }
+        for (const TranslationSubtitle& st : t.names.subtitleList)
+            if (st.id == d.titleId) {
+                d.title = st.name;
+                break;
+            }
+    }
+    state().translation = std::move(t.names);
+}
 } // namespace
 
 std::vector<VocabularyWord>& Vocabulary::list()
@@ -200,8 +296,16 @@ void Vocabulary::EnsureLoaded()
     if (s.loaded || s.loading)
         return;
     s.loading = true;
+    // The translation is read on a thread of its own beside the word table, and taken after it.
+    auto read = [path = translationPath(), native = Player::profile.native] { return readTranslation(path, native); };
+    std::future<TranslationTable> translation;
+    try {
+        translation = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        translation = std::async(std::launch::deferred, read); // no thread to spare: read in turn
+    }
     LoadWordsFromJson();
-    TranslateContent();
+    applyTranslation(translation.get());
     SplitWordsBySubtitle();
     s.loading = false;
     s.loaded = true;
@@ -252,81 +356,7 @@ void Vocabulary::LoadWordsFromJson()
     }
 }
 
-void Vocabulary::TranslateContent()
-{
-    State& s = state();
-    const QString path = translationPath();
-    const auto source = readTable(path);
-    if (!source)
-        return;
-    const bool rtl = RightToLeft::IsRightToLeftLanguage(Player::profile.native);
-    auto tr = [rtl](const Value& v) { return rtl ? RightToLeft::Convert(text(v)) : text(v); };
-
-    // The entries' texts are taken once the whole table has read well: a damaged one changes nothing.
-    struct EntryTexts {
-        RawText native, exp1Native, exp2Native, meanNative;
-    };
-    std::vector<EntryTexts> entries;
-    entries.reserve(objectsAtMost(view(*source)));
-    TranslationList t;
-    Reader r(view(*source));
-    auto named = [&](auto& out) {
-        return readEntries(
-            r, [&] { out.push_back({}); },
-            [&](std::string_view k, const Value& m) {
-                if (k == "id") out.back().id = integer(m);
-                else if (k == "name") out.back().name = tr(m);
-            });
-    };
-    bool listSeen = false, categoriesSeen = false, subtitlesSeen = false;
-    const bool ok = readRoot(r, [&](std::string_view key) {
-        auto first = [&key](std::string_view name, bool& seen) { return key == name && !std::exchange(seen, true); };
-        if (first("list", listSeen))
-            return readEntries(
-                r, [&] { entries.emplace_back(); },
-                [&](std::string_view k, const Value& m) {
-                    EntryTexts& e = entries.back();
-                    if (k == "native") e.native = RawText(m);
-                    else if (k == "exp1Native") e.exp1Native = RawText(m);
-                    else if (k == "exp2Native") e.exp2Native = RawText(m);
-                    else if (k == "meanNative") e.meanNative = RawText(m);
-                });
-        if (first("categoryList", categoriesSeen))
-            return named(t.categoryList);
-        if (first("subtitleList", subtitlesSeen))
-            return named(t.subtitleList);
-        return r.Skip();
-    });
-    if (!ok) {
-        logUnreadable(path);
-        return;
-    }
-
-    // Words beyond the end of the table keep their texts; extra entries are ignored.
-    auto& words = s.vocabularyWordList.list;
-    const size_t n = std::min(words.size(), entries.size());
-    for (size_t k = 0; k < n; ++k) {
-        const EntryTexts& e = entries[k];
-        VocabularyWord& w = words[k];
-        w.native = tr(e.native.value());
-        w.exp1Native = lazyText(e.exp1Native.value(), source, rtl);
-        w.exp2Native = lazyText(e.exp2Native.value(), source, rtl);
-        w.meanNative = lazyText(e.meanNative.value(), source, rtl);
-    }
-    for (AppDictionary& d : AppDictionaries::list()) {
-        for (const TranslationCategory& c : t.categoryList)
-            if (c.id == d.categoryId) {
-                d.category = c.name;
-                break;
-            }
-        for (const TranslationSubtitle& st : t.subtitleList)
-            if (st.id == d.titleId) {
-                d.title = st.name;
-                break;
-            }
-    }
-    s.translation = std::move(t);
-}
+void Vocabulary::TranslateContent() { applyTranslation(readTranslation(translationPath(), Player::profile.native)); }
 
 void Vocabulary::SplitWordsBySubtitle()
 {
