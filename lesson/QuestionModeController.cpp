@@ -161,6 +161,7 @@ void QuestionModeController::ShowAnswer()
 void QuestionModeController::AnimationInFinished()
 {
     m_lesson->session().AnimationInFinished(*m_question);
+    m_lesson->PrebuildPreloadedQuestion();
     m_card->Refresh();
     if (m_question->PlaysWord() && !m_question->answer)
         PlayWord(false);

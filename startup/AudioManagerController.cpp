@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -91,6 +92,14 @@ void AudioManagerController::PlayLessonAudio(const LessonWord& lessonWord, const
                                              const QString& folderPath, bool playSlowly)
 {
     StopCurrentAudio();
+    if (const PreparedSound* ready = Prepared(audioFileName, folderPath); ready && ready->normal) {
+        m_audioClip = ready->normal;
+        if (playSlowly && ready->slow)
+            PlayProcessedClip(*ready->slow, false); // re-timed already
+        else
+            PlayProcessedClip(*ready->normal, playSlowly);
+        return;
+    }
     const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
     if (entry && entry->localFile == 1) {
         m_audioClip = BuiltInSounds::Load(QStringLiteral("Audio/") + folderPath + u'/' + audioFileName);
@@ -146,6 +155,67 @@ void AudioManagerController::StopCurrentAudio()
         m_pulsing = false;
         emit volumeIconsStopped();
     }
+}
+
+namespace {
+
+constexpr size_t kPreparedSounds = 4; // the question on screen and the next, in two voices
+QString SoundKey(const QString& audioFileName, const QString& folderPath) { return folderPath + u'/' + audioFileName; }
+
+} // namespace
+
+void AudioManagerController::PrepareLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
+                                                const QString& folderPath, bool slowToo)
+{
+    const QString key = SoundKey(audioFileName, folderPath);
+    const auto same = std::find_if(m_prepared.begin(), m_prepared.end(), [&](const PreparedSound& p) { return p.key == key; });
+    // Pending, or holding what is asked: nothing to do.
+    if (same != m_prepared.end() && (!same->ready || (same->normal && (same->slow || !slowToo))))
+        return;
+    const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
+    const bool builtIn = entry && entry->localFile == 1;
+    if (!builtIn && (!LocalAssets::IsValidFileName(audioFileName) || !LocalAssets::IsValidVoiceFolder(folderPath)))
+        return;
+    const QString source = builtIn ? QStringLiteral("Audio/") + folderPath + u'/' + audioFileName
+                                   : LocalAssets::GetAudioFilePath(audioFileName, folderPath);
+    if (same != m_prepared.end())
+        m_prepared.erase(same);
+    m_prepared.push_back(PreparedSound{key, false, std::nullopt, std::nullopt});
+    if (m_prepared.size() > kPreparedSounds)
+        m_prepared.erase(m_prepared.begin());
+    QThreadPool::globalInstance()->start([this, alive = std::weak_ptr<int>(m_alive), key, source, builtIn, slowToo] {
+        std::optional<AudioClip> normal = builtIn ? BuiltInSounds::Load(source) : DecodeOggVorbisFile(source);
+        std::optional<AudioClip> slow;
+        if (normal && slowToo && !normal->samples.empty())
+            slow = ::ProcessTempo(*normal, 0.75f);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, key, normal = std::move(normal),
+                                                                  slow = std::move(slow)]() mutable {
+            if (alive.expired())
+                return;
+            for (PreparedSound& p : m_prepared)
+                if (p.key == key && !p.ready) {
+                    p.ready = true;
+                    p.normal = std::move(normal);
+                    p.slow = std::move(slow);
+                }
+        }, Qt::QueuedConnection);
+    });
+}
+
+const AudioManagerController::PreparedSound* AudioManagerController::Prepared(const QString& audioFileName,
+                                                                             const QString& folderPath) const
+{
+    const QString key = SoundKey(audioFileName, folderPath);
+    for (const PreparedSound& p : m_prepared)
+        if (p.key == key && p.ready)
+            return &p;
+    return nullptr;
+}
+
+bool AudioManagerController::IsPrepared(const QString& audioFileName, const QString& folderPath) const
+{
+    const PreparedSound* p = Prepared(audioFileName, folderPath);
+    return p && p->normal;
 }
 
 void AudioManagerController::AnimateVolumeIcons(int count)

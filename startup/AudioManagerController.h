@@ -9,7 +9,9 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 struct LessonWord;
 
@@ -45,6 +47,11 @@ public:
     Q_INVOKABLE void playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
                                      bool playSlowly);
     Q_INVOKABLE void StopCurrentAudio() override;
+    // Decoded and re-timed off the interface thread; the last few prepared are kept.
+    void PrepareLessonAudio(const LessonWord& lessonWord, const QString& audioFileName, const QString& folderPath,
+                            bool slowToo) override;
+    // The pronunciation was prepared and is waiting, decoded.
+    bool IsPrepared(const QString& audioFileName, const QString& folderPath) const;
     static AudioClip ProcessTempo(const AudioClip& clip, float tempoValue);
 
     bool IsMuted() const override;
@@ -72,6 +79,16 @@ private:
     QCoro::Task<> LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly);
     void AnimateVolumeIcons(int count);
 
+    // A pronunciation decoded ahead: pending until its worker is done.
+    struct PreparedSound {
+        QString key;
+        bool ready = false;
+        std::optional<AudioClip> normal, slow;
+    };
+    const PreparedSound* Prepared(const QString& audioFileName, const QString& folderPath) const;
+
+    std::vector<PreparedSound> m_prepared;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // the workers' answers land while it lives
     std::optional<AudioClip> m_audioClip;
     bool m_pulsing = false;
     int m_lastPulseCount = 0;

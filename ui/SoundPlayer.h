@@ -20,4 +20,8 @@ public:
     // player's volumeIconsPulse(count) signal tells the asking screen's speaker icon to pulse.
     virtual void PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
                                  const QString& folderPath, bool playSlowly) = 0;
+    // Decodes a pronunciation ahead (and re-times its slow version when slowToo), so that a
+    // later PlayLessonAudio of it starts at once.
+    virtual void PrepareLessonAudio(const LessonWord& /*lessonWord*/, const QString& /*audioFileName*/,
+                                    const QString& /*folderPath*/, bool /*slowToo*/) {}
 };

@@ -31,6 +31,11 @@ public:
     void MuteSound(bool) override {}
     void StopCurrentAudio() override {}
     void PlayLessonAudio(const LessonWord&, const QString& name, const QString&, bool) override { played << name; }
+    QStringList prepared; // "GB_MALE/7 slow": pronunciations decoded ahead
+    void PrepareLessonAudio(const LessonWord&, const QString& name, const QString& folder, bool slowToo) override
+    {
+        prepared << folder + u'/' + name + (slowToo ? QStringLiteral(" slow") : QString());
+    }
     int Count(const QString& name) const { return int(played.count(name)); }
 };
 
@@ -45,6 +50,7 @@ protected:
         appPlayer = DontDestroy::audioController;
         DontDestroy::audioController = &sound;
         sound.played.clear();
+        sound.prepared.clear();
         sound.muted = false;
         Words::rng.seed(11);
         Words::FillQuestionModeRandomer();

@@ -144,6 +144,35 @@ private slots:
         QCOMPARE(pulse.size(), 0);
     }
 
+    // A pronunciation prepared ahead plays at once, at normal speed or slowed, from what was
+    // decoded then (its file may be gone since); only the last four prepared are kept.
+    void preparedPronunciationPlaysAtOnce()
+    {
+        QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/correct_answer.ogg"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        auto* player = Current();
+        for (int id = 1; id <= 5; ++id) {
+            QVERIFY(LocalAssets::SaveAudio(bytes, QString::number(id), QStringLiteral("GB_MALE")));
+            player->PrepareLessonAudio(LessonWord(id), QString::number(id), QStringLiteral("GB_MALE"), true);
+        }
+        QTRY_VERIFY(player->IsPrepared(QStringLiteral("5"), QStringLiteral("GB_MALE")));
+        QVERIFY(!player->IsPrepared(QStringLiteral("1"), QStringLiteral("GB_MALE")));
+        QVERIFY(player->IsPrepared(QStringLiteral("2"), QStringLiteral("GB_MALE")));
+        QVERIFY(!player->IsPrepared(QStringLiteral("5"), QStringLiteral("GB_FEMALE")));
+        QVERIFY(QFile::remove(LocalAssets::GetAudioFilePath(QStringLiteral("5"), QStringLiteral("GB_MALE"))));
+
+        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), true);
+        QCOMPARE(audio.PlayedClips().size(), 1); // no frame waited for a decode
+        const double normalLength = player->audioClip()->lengthSeconds();
+        QCOMPARE(audio.PlayedClips()[0].name, QStringLiteral("5_tempo"));
+        QVERIFY(std::abs(audio.PlayedClips()[0].lengthSeconds - normalLength / 0.75) < 0.1);
+        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), false);
+        QCOMPARE(audio.PlayedClips().size(), 2);
+        QCOMPARE(audio.PlayedClips()[1].name, QStringLiteral("5"));
+        QVERIFY(std::abs(audio.PlayedClips()[1].lengthSeconds - normalLength) < 0.001);
+    }
+
     // The built-in sounds play over a pronunciation and leave it playing; only a pronunciation
     // stops the clip before it, and it lifts the global pause first.
     void builtInSoundsAreOneShots()
