@@ -9,7 +9,15 @@ Item {
     property string asker: "soundEnabled"
     signal clicked()
     width: 150; height: 150
-    ThemedImage { id: volumeCircle; objectName: "volumeCircle"; anchors.fill: parent; name: "bg_sound" }
+    Rectangle {
+        id: volumeCircle
+        objectName: "volumeCircle"
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.card
+        border.width: 3
+        border.color: Theme.outline
+    }
     Item {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 8
