@@ -128,6 +128,8 @@ private slots:
     void panels()
     {
         QFETCH(bool, night);
+        // Every binding of the scene follows its property.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("depends on non-NOTIFYable properties")));
         QVERIFY(Start(night));
         QCOMPARE(Theme::instance()->Night(), night);
         QTRY_VERIFY(Shown(Find("homeScene")));
@@ -177,6 +179,14 @@ private slots:
         QTRY_VERIFY(Shown(Find("popupNewWordsNotDoneYet")));
         QTest::qWait(400);
         Shot("popup-not-done-yet", night);
+        // Its cover dims the whole scene, the header too, and takes the header's taps.
+        QQuickItem* membrane = FindIn(Find("popupNewWordsNotDoneYet"), "membrane");
+        QVERIFY(Shown(membrane));
+        QCOMPARE(membrane->mapRectToScene(membrane->boundingRect()), canvas->mapRectToScene(canvas->boundingRect()));
+        Tap(InHeader("streak"));
+        QTest::qWait(700);
+        QVERIFY(!Shown(Find("streakSlider")));
+        QVERIFY(Shown(Find("popupNewWordsNotDoneYet")));
         Tap(FindIn(Find("popupNewWordsNotDoneYet"), "closePopup"));
         QTRY_VERIFY(!Shown(Find("popupNewWordsNotDoneYet")));
 

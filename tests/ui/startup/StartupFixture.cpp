@@ -27,6 +27,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -230,6 +232,20 @@ QByteArray StartupFixture::Ogg()
     QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/tap.ogg"));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+QByteArray StartupFixture::Tone(double seconds)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("tone.ogg"));
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
+                                      QStringLiteral("-c"), QStringLiteral("1"), path, QStringLiteral("synth"),
+                                      QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")});
+    if (!sox.waitForFinished() || sox.exitCode() != 0)
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void StartupFixture::Spin(int ms) { QTest::qWait(ms); }

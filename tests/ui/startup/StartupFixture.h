@@ -77,5 +77,7 @@ protected:
     [[nodiscard]] static QScopeGuard<std::function<void()>> InTimeZone(const QByteArray& zone);
     static QByteArray Jpeg();
     static QByteArray Ogg();
+    // An Ogg Vorbis sine tone `seconds` long (sox writes it); empty when sox fails.
+    static QByteArray Tone(double seconds);
     static void Spin(int ms = 30);
 };

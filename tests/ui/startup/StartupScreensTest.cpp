@@ -9,6 +9,7 @@
 #include "PreloadController.h"
 #include "SelectLevelController.h"
 #include "StartupFixture.h"
+#include "TestAnswersController.h"
 #include "TestController.h"
 #include "TestQuestionController.h"
 #include "BtnTestAnswer.h"
@@ -312,6 +313,20 @@ private slots:
         DayAndNight(QStringLiteral("07-test-result"), root);
         test->ShowTestAnswers();
         DayAndNight(QStringLiteral("08-test-answers"), root);
+        // The rows colour the answers from the theme and show the learner's text as text.
+        Theme::instance()->SetNight(false);
+        TestQuestion& first = test->testData.list[0];
+        first.IsAnsweredCorrect = false;
+        first.UserTranslation = QStringLiteral("a <b>wrong</b> & one");
+        auto* answers = root->findChild<TestAnswersController*>();
+        QVERIFY(answers);
+        answers->DrawAnswers();
+        QTest::qWait(50);
+        QCOMPARE(FindItem(root, QStringLiteral("userAnswer"))->property("text").toString(),
+                 QStringLiteral("Your answer: <font color=\"#9f4a54\">a &lt;b&gt;wrong&lt;/b&gt; &amp; one</font>"));
+        QCOMPARE(FindItem(root, QStringLiteral("correctAnswer"))->property("text").toString(),
+                 QStringLiteral("Correct answer: <font color=\"#4c8577\">") + first.CorrectTranslation.toHtmlEscaped()
+                     + QStringLiteral("</font>"));
     }
 
     void registration()
