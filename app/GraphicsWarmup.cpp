@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
@@ -110,6 +111,9 @@ GraphicsWarmup::GraphicsWarmup()
     // scene, only to read the renderer's name: threaded OpenGL is refused for VirtualBox's old
     // "Chromium" renderer and for Mesa before 17, neither of which runs Qt 6.
     SetUnlessSet("QT_OPENGL_NO_SANITY_CHECK", "1");
+    // Qt's GLX integration is loaded first: the driver's libraries are loaded under the dynamic
+    // loader's lock, which would hold up the GUI thread's own loading of the integration.
+    (void)QOpenGLContext::supportsThreadedOpenGL();
     // Qt opens its display with XInitThreads in force, and the driver serialises its own
     // set-up of a display: the window's GLX calls on the GUI thread wait for this one.
     m_worker = std::thread(WarmUp, display);
