@@ -108,9 +108,12 @@ GraphicsWarmup::GraphicsWarmup()
     if (!display)
         return;
     // Qt's GLX integration would make a context of its own on the GUI thread, before the first
-    // scene, only to read the renderer's name: threaded OpenGL is refused for VirtualBox's old
-    // "Chromium" renderer and for Mesa before 17, neither of which runs Qt 6.
-    SetUnlessSet("QT_OPENGL_NO_SANITY_CHECK", "1");
+    // scene, only to learn whether the driver may draw on another thread. The scene graph draws
+    // on the GUI thread instead, which also brings the first frame sooner (no render thread to
+    // start and hand the scene to); either may still be chosen from outside.
+    SetUnlessSet("QSG_RENDER_LOOP", "basic");
+    if (qgetenv("QSG_RENDER_LOOP") == "basic")
+        SetUnlessSet("QT_OPENGL_NO_SANITY_CHECK", "1");
     // Qt's GLX integration is loaded first: the driver's libraries are loaded under the dynamic
     // loader's lock, which would hold up the GUI thread's own loading of the integration.
     (void)QOpenGLContext::supportsThreadedOpenGL();
