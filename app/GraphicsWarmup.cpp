@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
@@ -97,7 +99,7 @@ void WarmUp(Display* display)
 
 } // namespace
 
-GraphicsWarmup::GraphicsWarmup()
+GraphicsWarmup::GraphicsWarmup(QQmlEngine& engine)
 {
 #ifdef WARMUP_GLX
     if (QGuiApplication::platformName() != QLatin1String("xcb")
@@ -114,12 +116,17 @@ GraphicsWarmup::GraphicsWarmup()
     SetUnlessSet("QSG_RENDER_LOOP", "basic");
     if (qgetenv("QSG_RENDER_LOOP") == "basic")
         SetUnlessSet("QT_OPENGL_NO_SANITY_CHECK", "1");
-    // Qt's GLX integration is loaded first: the driver's libraries are loaded under the dynamic
-    // loader's lock, which would hold up the GUI thread's own loading of the integration.
+    // The driver's libraries load under the dynamic loader's lock, which would hold up the GUI
+    // thread's own plugins meanwhile: Qt's GLX integration and the plugins of the QML modules
+    // the root window imports are loaded first.
     (void)QOpenGLContext::supportsThreadedOpenGL();
+    QQmlComponent imports(&engine);
+    imports.setData("import QtQuick\nimport QtQuick.Window\nQtObject {}", QUrl());
     // Qt opens its display with XInitThreads in force, and the driver serialises its own
     // set-up of a display: the window's GLX calls on the GUI thread wait for this one.
     m_worker = std::thread(WarmUp, display);
+#else
+    Q_UNUSED(engine);
 #endif
 }
 

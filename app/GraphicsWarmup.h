@@ -2,14 +2,17 @@
 
 #include <thread>
 
+class QQmlEngine;
+
 // Loads the OpenGL driver on a worker thread while the first scene is built, when the scene
 // graph is going to draw with OpenGL on X11. The driver's libraries (Mesa's software rasteriser
 // brings LLVM with it) take longer to load and relocate than the splash takes to prepare; the
 // window's own OpenGL set-up then finds the driver ready, or waits inside the driver for the
-// load still running. Constructed after QGuiApplication; joins the worker on destruction.
+// load still running. Constructed before the root window is loaded; joins the worker on
+// destruction.
 class GraphicsWarmup {
 public:
-    GraphicsWarmup();
+    explicit GraphicsWarmup(QQmlEngine& engine);
     ~GraphicsWarmup();
     GraphicsWarmup(const GraphicsWarmup&) = delete;
     GraphicsWarmup& operator=(const GraphicsWarmup&) = delete;

@@ -20,13 +20,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Words"));
     GraphicsWarmup::PlaceShaderCache();
     QGuiApplication app(argc, argv);
-    const GraphicsWarmup graphicsWarmup;
 
     AppServices::Start();
 
     QQmlApplicationEngine engine;
     RegisterPlatformQml(&engine);
     StartupProbe::InstallIfRequested(engine);
+    const GraphicsWarmup graphicsWarmup(engine);
     // Shown once its first scene is built, so that the graphics driver loads meanwhile.
     engine.setInitialProperties({{QStringLiteral("visible"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
