@@ -234,6 +234,35 @@ private slots:
         }
     }
 
+    // Every shown text of the hub's panels fits its box and the canvas in every interface
+    // language: no title cut short ("Tägliche Übung...") and none running off the phone.
+    void hubTextsFitEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("home") << "homeSceneBtn" << "homeScene";
+        QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+    }
+    void hubTextsFitEveryLanguage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, panel);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate(button);
+        QTRY_VERIFY(Shown(Find(panel)));
+        QTest::qWait(400);
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (const QString& text : TextsThatDoNotFit(Find(panel), canvas.get()))
+                cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     // The fix-mistakes button opens the mistakes overview over the home menu; no lesson starts.
     void fixMistakesButtonOpensTheOverview()
     {
