@@ -263,6 +263,22 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
+    // The learner's dictionary section below the exercise list keeps to the list's column: its
+    // create button ends where the cards end, not past them.
+    void dictionaryTilesKeepToTheListColumn()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("exercisesSceneBtn");
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        const auto right = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+        QQuickItem* create = FindIn(Find("exercisesScene"), "btnCreateDictionary");
+        QVERIFY(create);
+        QVERIFY(Shown(create));
+        QCOMPARE(right(create), right(FindIn(Find("exercisesScene"), "renewExercises")));
+        QCOMPARE(right(FindIn(Find("exercisesScene"), "dictionaryList")), right(FindIn(Find("exercisesScene"), "studySection")));
+    }
+
     // The fix-mistakes button opens the mistakes overview over the home menu; no lesson starts.
     void fixMistakesButtonOpensTheOverview()
     {
