@@ -244,6 +244,51 @@ private slots:
         }
     }
 
+    // Every shown text of the hub's panels fits its box and the canvas in every interface
+    // language: no title cut short ("Tägliche Übung...") and none running off the phone.
+    void hubTextsFitEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("home") << "homeSceneBtn" << "homeScene";
+        QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+    }
+    void hubTextsFitEveryLanguage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, panel);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate(button);
+        QTRY_VERIFY(Shown(Find(panel)));
+        QTest::qWait(400);
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (const QString& text : TextsThatDoNotFit(Find(panel), canvas.get()))
+                cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The learner's dictionary section below the exercise list keeps to the list's column: its
+    // create button ends where the cards end, not past them.
+    void dictionaryTilesKeepToTheListColumn()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("exercisesSceneBtn");
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        const auto right = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+        QQuickItem* create = FindIn(Find("exercisesScene"), "btnCreateDictionary");
+        QVERIFY(create);
+        QVERIFY(Shown(create));
+        QCOMPARE(right(create), right(FindIn(Find("exercisesScene"), "renewExercises")));
+        QCOMPARE(right(FindIn(Find("exercisesScene"), "dictionaryList")), right(FindIn(Find("exercisesScene"), "studySection")));
+    }
+
     // The fix-mistakes button opens the mistakes overview over the home menu; no lesson starts.
     void fixMistakesButtonOpensTheOverview()
     {

@@ -348,6 +348,32 @@ private slots:
         DayAndNight(QStringLiteral("10-loading-popup"), root);
     }
 
+    // The loader look's two lines stay on the canvas in every interface language, on the splash,
+    // the registration panel and the daily loader (the German loader title is wider than the
+    // phone at its full size).
+    void loaderLinesFitEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("splash") << QStringLiteral("LoaderLook { line1Key: \"SPLASH_TITLE\"; line2Key: \"SPLASH_SUBTITLE\"; line1Size: 96 }");
+        QTest::newRow("registration") << QStringLiteral("LoaderLook { line1Key: \"REGISTER_LINE1\"; line2Key: \"REGISTER_LINE2\" }");
+        QTest::newRow("daily load") << QString::fromLatin1(kLoader);
+    }
+    void loaderLinesFitEveryLanguage()
+    {
+        QFETCH(QString, look);
+        QQuickItem* root = Make(look);
+        QVERIFY(root);
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (const QString& text : TextsThatDoNotFit(root))
+                cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     void offlineNotice()
     {
         QQuickItem* root = Make(QString::fromLatin1(kLoader) + QStringLiteral(" NoticePanel { notice: OfflineNoticeController { objectName: \"noticeCtl\" } }"));
