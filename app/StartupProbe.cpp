@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,6 +33,13 @@ long ResidentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// Page faults of the process so far: every page of memory touched for the first time is one.
+long PageFaults()
+{
+    rusage usage {};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_minflt + usage.ru_majflt : -1;
 }
 
 } // namespace
@@ -65,8 +73,8 @@ void StartupProbe::OnSceneChanged()
             return; // a frame queued before the first one was handled
         disconnect(*connection);
         *connection = {};
-        std::printf("scene %s %lld ms rss %ld KiB\n", qPrintable(name),
-                    static_cast<long long>(Clock().elapsed()), ResidentKiB());
+        std::printf("scene %s %lld ms rss %ld KiB faults %ld\n", qPrintable(name),
+                    static_cast<long long>(Clock().elapsed()), ResidentKiB(), PageFaults());
         std::fflush(stdout);
         const QString shots = qEnvironmentVariable("WORDS_PROBE_SHOTS");
         if (!shots.isEmpty()) {
