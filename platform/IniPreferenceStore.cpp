@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -75,32 +76,35 @@ std::optional<QString> UnescapedIniValue(QByteArrayView v)
     } else if (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t') {
         return std::nullopt;
     }
-    QByteArray out;
-    out.reserve(v.size());
+    // The unescaped text is never longer than the escaped one.
+    QByteArray out(v.size(), Qt::Uninitialized);
+    char* w = out.data();
     const char* s = v.data();
     const char* end = s + v.size();
     while (s < end) {
         const char* run = s;
         while (s < end && *s != '\\' && *s != '"' && (quoted || (*s != ',' && *s != ';')))
             ++s;
-        out.append(run, s - run);
+        std::memcpy(w, run, static_cast<size_t>(s - run));
+        w += s - run;
         if (s == end)
             break;
         if (*s != '\\' || ++s == end)
             return std::nullopt;
         switch (*s++) {
-        case 'a': out += '\a'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'v': out += '\v'; break;
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
+        case 'a': *w++ = '\a'; break;
+        case 'b': *w++ = '\b'; break;
+        case 'f': *w++ = '\f'; break;
+        case 'n': *w++ = '\n'; break;
+        case 'r': *w++ = '\r'; break;
+        case 't': *w++ = '\t'; break;
+        case 'v': *w++ = '\v'; break;
+        case '"': *w++ = '"'; break;
+        case '\\': *w++ = '\\'; break;
         default: return std::nullopt;
         }
     }
+    out.truncate(w - out.constData());
     if (!QUtf8StringView(out).isValidUtf8())
         return std::nullopt;
     return QString::fromUtf8(out);
