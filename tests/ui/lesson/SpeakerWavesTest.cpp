@@ -80,12 +80,14 @@ private slots:
 
     // The new-word card: the word's button pulses, the slow one and the sentence's stay; a stop
     // ends it with the waves shown; the slow button's play takes the pulse over.
+    void cardButtonsPulseOnTheirOwn_data() { DayAndNight(); }
     void cardButtonsPulseOnTheirOwn()
     {
+        QFETCH(bool, night);
         GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
         Words::questionModeRandomer() = {1};
         CacheSounds({3});
-        LessonController* lesson = Start(false);
+        LessonController* lesson = Start(night);
         QVERIFY(lesson);
         QCOMPARE(lesson->QuestionMode()->Mode(), 0);
         const Waves word = CardWaves("soundEnabled");
@@ -96,7 +98,7 @@ private slots:
 
         Tap(Find("soundEnabled"));
         QTRY_VERIFY_WITH_TIMEOUT(word.wave2->opacity() < 0.3, 1000);
-        Shot("wave-pulse", false);
+        Shot("wave-pulse", night);
         QCOMPARE(Player()->LastPulseAsker(), QStringLiteral("wordCard.soundEnabled"));
         QCOMPARE(Player()->LastPulseCount(), 2);
         auto lowest = LowestOver({word, slow, sentence}, 900);
