@@ -17,12 +17,11 @@ public:
     GraphicsWarmup(const GraphicsWarmup&) = delete;
     GraphicsWarmup& operator=(const GraphicsWarmup&) = delete;
 
-    bool Started() const { return m_worker.joinable(); }
-
     // Mesa keeps the shaders it compiled in the app's own cache folder (created here), unless
     // its cache folder is set from outside. Before QGuiApplication, with the app's names set.
     static void PlaceShaderCache();
-    // Drops the variables set above once the window has drawn its first frame.
+    // Drops the variables set here for the driver and the scene graph once the window has drawn
+    // its first frame, so that the programs the app starts do not inherit them.
     static void RestoreEnvironmentAfterFirstFrame(class QQuickWindow* window);
 
 private:
