@@ -27,8 +27,17 @@ Window {
             id: scene
             objectName: "sceneLoader"
             anchors.fill: parent
-            source: SceneLoader.sceneUrl
             onStatusChanged: if (status === Loader.Error) console.warn("scene failed:", SceneLoader.sceneName)
+            Component.onCompleted: source = SceneLoader.sceneUrl
+            // Every load makes a fresh scene, also of the one shown (the next lesson after a
+            // lesson): a Loader keeps its item while its source stays the same.
+            Connections {
+                target: SceneLoader
+                function onSceneChanged() {
+                    scene.source = ""
+                    scene.source = SceneLoader.sceneUrl
+                }
+            }
         }
     }
 

@@ -44,14 +44,16 @@ ScreenPanel {
     Flickable {
         id: scrollRect
         objectName: "scrollRect"
+        // below the profile header
+        y: 200
         width: parent.width
-        height: parent.height - footer.height
+        height: parent.height - y - footer.height
         clip: true
         contentHeight: content.height + 80
         Column {
             id: content
             x: 40
-            y: 60
+            y: 40
             width: 1000
             spacing: 30
             Rectangle {

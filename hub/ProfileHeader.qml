@@ -115,6 +115,7 @@ ScreenPanel {
     // ---- the bar ----
     Item {
         id: bar
+        objectName: "headerBar"
         width: parent.width
         height: 200
         z: 10

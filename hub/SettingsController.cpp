@@ -53,11 +53,6 @@ void SettingsController::OnShow()
         m_activated = true;
         m_userName = Player::profile.name;
         emit userNameChanged();
-        // The variant's label starts from the stored variant (the label a cycle to it shows).
-        if (const Step* s = Find(kPronunciations, Player::profile.gameSettings.gamePronunciation, true)) {
-            m_gamePronunciation = Ui::Tr(QString::fromLatin1(s->labelKey));
-            emit gamePronunciationChanged();
-        }
     }
     DrawGameTranslation();
 }
@@ -66,6 +61,11 @@ void SettingsController::DrawGameTranslation()
 {
     m_gameVoice = Ui::Tr(QStringLiteral("SETTINGS_VOICE_") + Player::profile.gameSettings.gameVoice);
     emit gameVoiceChanged();
+    // The variant's label is the one a cycle to the stored variant shows, in the current language.
+    if (const Step* s = Find(kPronunciations, Player::profile.gameSettings.gamePronunciation, true)) {
+        m_gamePronunciation = Ui::Tr(QString::fromLatin1(s->labelKey));
+        emit gamePronunciationChanged();
+    }
     m_flag = QStringLiteral("u_flag_") + Player::profile.native;
     m_language = Languages::GetNativeVersionByCode(Player::profile.native);
     emit translationDrawn();

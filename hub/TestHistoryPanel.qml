@@ -61,8 +61,12 @@ ScreenPanel {
                 objectName: "description"
                 x: 100; y: 380
                 width: parent.width - 200
+                // two lines above the award; a longer text shrinks to them
+                height: 112
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 26
                 font.pixelSize: 38
                 color: Theme.sectionDesc
                 text: (Localization.language, Localization.text("PTEST_DESC"))
@@ -80,6 +84,7 @@ ScreenPanel {
                 }
             }
             ThemedImage {
+                objectName: "bigTrophy0"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 500; width: 420; height: 420
                 visible: ctl.award === 0

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include "LessonQuestion.h"
@@ -325,6 +326,14 @@ private:
     // next button, and goes from the lesson-over card back to "Game".
     void PlayFirstLessonToItsEnd()
     {
+        PlayLessonToTheLessonOverCard();
+        Tap(Find(QStringLiteral("continueBtn")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+    }
+
+    // The same up to the lesson-over card, which stays.
+    void PlayLessonToTheLessonOverCard()
+    {
         for (int asked = 0; !Shown(Find(QStringLiteral("lessonOver"))); ++asked) {
             QVERIFY2(asked < 100, "the lesson does not end");
             // The question slid in (after the lesson's countdown, when there is one).
@@ -352,8 +361,6 @@ private:
         }
         QTest::qWait(1000); // the lesson-over card slides in
         Shot(QStringLiteral("12-lesson-over"));
-        Tap(Find(QStringLiteral("continueBtn")));
-        QVERIFY(WaitForScene(QStringLiteral("Game")));
     }
 
     // From a hub panel back to the home menu: its tab bar's home button, or the panel switch of
@@ -584,6 +591,30 @@ private slots:
         QCOMPARE(full, 3);
         QVERIFY(FindIn(card, QStringLiteral("subBg"))->property("imageName").toString().endsWith(QLatin1String("_exercise_crown_done")));
         Shot(QStringLiteral("23-hub-exercise-stars"));
+    }
+
+    // The lesson-over card's next-lesson button replaces the finished lesson by a fresh one: a
+    // new "Lesson" scene whose first question comes after its countdown.
+    void nextLessonFromTheLessonOverCard()
+    {
+        StartApp();
+        QVERIFY(WaitShown(QStringLiteral("hello")));
+        Tap(Find(QStringLiteral("introStart")));
+        QVERIFY(WaitForScene(QStringLiteral("Game")));
+        QVERIFY(WaitShown(QStringLiteral("homeScene")));
+        Player::profile.gameSettings.hearts = 5; // no ad offer on the way
+        Tap(FindIn(Find(QStringLiteral("homeScene")), QStringLiteral("studySceneBtn")));
+        QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        PlayLessonToTheLessonOverCard();
+        QPointer<QQuickItem> finished = Scene();
+        Tap(Find(QStringLiteral("repeatBtn")));
+        QTRY_VERIFY_WITH_TIMEOUT(finished.isNull(), kWaitMs);
+        QVERIFY(WaitForScene(QStringLiteral("Lesson")));
+        QVERIFY(!Shown(Find(QStringLiteral("lessonOver"))));
+        QQuickItem* slot = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((slot = Find(QStringLiteral("questionMode"))) && slot->x() == 0
+                                     && slot->property("item").value<QQuickItem*>(),
+                                 kWaitMs);
     }
 
     void offlineNoticeRetriesRegistration()

@@ -34,7 +34,7 @@ Item {
         anchors.fill: parent
         controller: ScreenController { id: exercises; objectName: "exercises" }
         Rectangle { anchors.fill: parent; color: Theme.background }
-        UserDictionaryTiles { x: 40; y: 60; exercisesScene: exercises; pages: pages }
+        UserDictionaryTiles { x: 60; y: 60; width: 960; exercisesScene: exercises; pages: pages } // as in the exercise list
     }
     ScreenPanel {
         anchors.fill: parent

@@ -273,6 +273,47 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
+    // Under the profile header each tab panel's scroll view begins below the header, so that
+    // nothing at the top of the list hides behind it.
+    void tabListsBeginBelowTheHeader_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+        QTest::newRow("dictionaries") << "dictionariesSceneBtn" << "dictionariesScene";
+        QTest::newRow("progress") << "progressSceneBtn" << "progressScene";
+        QTest::newRow("settings") << "settingsSceneBtn" << "settingsScene";
+        QTest::newRow("shop") << "shopSceneBtn" << "shopScene";
+    }
+    void tabListsBeginBelowTheHeader()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, panel);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate(button);
+        QTRY_VERIFY(Shown(Find(panel)));
+        QVERIFY(Shown(Find("profileHeader")));
+        QQuickItem* bar = FindIn(Find("profileHeader"), "headerBar");
+        QVERIFY(bar);
+        const qreal headerBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+        QStringList hidden;
+        int lists = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickFlickable") && Shown(item)) {
+                ++lists;
+                if (item->mapToScene(QPointF(0, 0)).y() < headerBottom - 1)
+                    hidden << item->objectName();
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Find(panel));
+        QVERIFY(lists > 0);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
+    }
+
     // The learner's dictionary section below the exercise list keeps to the list's column: its
     // create button ends where the cards end, not past them.
     void dictionaryTilesKeepToTheListColumn()

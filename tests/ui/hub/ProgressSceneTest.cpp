@@ -253,6 +253,33 @@ private slots:
         UseInterfaceTexts(QStringLiteral("en"));
     }
 
+    // The test's description, in every language, ends above the award picture under it.
+    void descriptionKeepsClearOfTheAward()
+    {
+        Learner();
+        QVERIFY(Start(false));
+        progress->Show();
+        progress->ShowTestHistory();
+        QTest::qWait(400);
+        QQuickItem* panel = Find(QStringLiteral("premiumTestHistory"));
+        QQuickItem* description = scene->Find(QStringLiteral("description"), panel);
+        QQuickItem* award = nullptr;
+        for (int k = 0; k <= 5 && !award; ++k)
+            if (QQuickItem* trophy = Find(QStringLiteral("bigTrophy%1").arg(k)); Shown(trophy))
+                award = trophy;
+        QVERIFY(description && award);
+        QStringList overlapping;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            const qreal bottom = description->y() + std::min(description->height(), description->property("contentHeight").toReal());
+            if (bottom > award->y() || description->property("contentHeight").toReal() > description->height() + 1)
+                overlapping << language;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char(' '))));
+    }
+
     // A learner without words gets the message, not a hang.
     void testWithoutWords_data() { looks_data(); }
     void testWithoutWords()

@@ -395,6 +395,24 @@ private slots:
         QCOMPARE(Taps(audio), 3);
     }
 
+    // After a change of the native language the panel's value labels speak the new language: the
+    // voice and the pronunciation alike (the language list redraws the panel).
+    void valueLabelsFollowALanguageChange()
+    {
+        SettingsController settings;
+        Player::profile.gameSettings.gameVoice = QStringLiteral("MALE");
+        Player::profile.gameSettings.gamePronunciation = QStringLiteral("US");
+        settings.Show();
+        QCOMPARE(settings.GamePronunciation(), QStringLiteral("American"));
+        UseInterfaceTexts(QStringLiteral("ru"));
+        Player::profile.native = QStringLiteral("ru");
+        settings.DrawGameTranslation();
+        const auto restore = qScopeGuard([this] { UseInterfaceTexts(QStringLiteral("en")); });
+        QCOMPARE(settings.GameVoice(), QStringLiteral("Мужской"));
+        QCOMPARE(settings.GamePronunciation(), QStringLiteral("Американское"));
+        QCOMPARE(settings.CurrentGameLanguage(), QStringLiteral("РУССКИЙ"));
+    }
+
     // The rate popup: showing the ask pushes the next ask a year ahead; a remind-later choice
     // stores its time and closes; "1month" on 31 January gives the last day of February at the
     // same time; an unknown choice stores nothing and keeps the popup open.
