@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "AppServices.h"
@@ -27,5 +28,7 @@ int main(int argc, char* argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
+        AppServices::OpenBackendsAfterFirstFrame(window);
     return app.exec();
 }

@@ -193,6 +193,22 @@ TEST(Notifications, DesktopWithoutNotificationServiceGoesOn)
     ASSERT_TRUE(SpinUntil([&] { return service.Scheduled().isEmpty(); }, 2000));
 }
 
+TEST(Notifications, HeldBusCheckRunsOnceWhenReleased)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    DesktopNotificationService service; // D-Bus presenter, no bus
+    CapturedLog log(QtInfoMsg);
+    service.HoldBusCheck(true);
+    service.Initialize();
+    EXPECT_TRUE(log.lines.isEmpty());
+    service.HoldBusCheck(false);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].contains(QStringLiteral("no desktop notification service"))) << log.lines[0].toStdString();
+    service.HoldBusCheck(true);
+    service.HoldBusCheck(false);
+    EXPECT_EQ(log.lines.size(), 1);
+}
+
 // ---- rewarded ads ----
 
 TEST(RewardedAds, ScriptedResultsComeInOrderOnTheNextTurn)
