@@ -184,17 +184,9 @@ TEST(Notifications, DesktopShowsWhenDueRepeatsAndCancels)
     EXPECT_EQ(shown.size(), count);
 }
 
-TEST(Notifications, DesktopWithoutNotificationServiceGoesOn)
-{
-    DesktopNotificationService service; // D-Bus presenter; no session bus in the test run
-    service.SetMillisecondsPerSecond(1);
-    service.Initialize();
-    service.Schedule("t", "x", 0, "icon_0", "icon_1", "d");
-    ASSERT_TRUE(SpinUntil([&] { return service.Scheduled().isEmpty(); }, 2000));
-}
-
 TEST(Notifications, HeldBusCheckRunsOnceWhenReleased)
 {
+    // Before any other test connects: the process keeps its first session-bus connection.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     DesktopNotificationService service; // D-Bus presenter, no bus
     CapturedLog log(QtInfoMsg);
@@ -207,6 +199,15 @@ TEST(Notifications, HeldBusCheckRunsOnceWhenReleased)
     service.HoldBusCheck(true);
     service.HoldBusCheck(false);
     EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST(Notifications, DesktopWithoutNotificationServiceGoesOn)
+{
+    DesktopNotificationService service; // D-Bus presenter; no session bus in the test run
+    service.SetMillisecondsPerSecond(1);
+    service.Initialize();
+    service.Schedule("t", "x", 0, "icon_0", "icon_1", "d");
+    ASSERT_TRUE(SpinUntil([&] { return service.Scheduled().isEmpty(); }, 2000));
 }
 
 // ---- rewarded ads ----
