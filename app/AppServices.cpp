@@ -1,6 +1,7 @@
 #include "AppServices.h"
 
 #include "platform/AppPaths.h"
+#include "platform/BackendModules.h"
 #include "platform/AppSettings.h"
 #include "BuiltInResources.h"
 #include "LocalAssets.h"
@@ -8,6 +9,10 @@
 #include "platform/CrashReporter.h"
 #include "platform/Services.h"
 #include "Words.h"
+
+#include <QQuickWindow>
+
+#include <memory>
 
 namespace AppServices {
 
@@ -30,6 +35,18 @@ void Wire()
     Words::domain = AppSettings::ServerBase();
     if (auto* crashes = Services::Crashes())
         crashes->InstallAsBreadcrumbSink();
+}
+
+void OpenBackendsAfterFirstFrame(QQuickWindow* window)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
+        QObject::disconnect(*connection);
+        BackendModules::PreloadInBackground([] {
+            if (services)
+                services->OpenBackends();
+        });
+    }, Qt::QueuedConnection);
 }
 
 } // namespace AppServices

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
     if (window) { // after the scene change that LoadScene queues
         GraphicsWarmup::RestoreEnvironmentAfterFirstFrame(window);
+        AppServices::OpenBackendsAfterFirstFrame(window);
         QMetaObject::invokeMethod(window, [window] { window->setVisible(true); }, Qt::QueuedConnection);
     }
     return app.exec();

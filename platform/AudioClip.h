@@ -17,12 +17,14 @@ struct AudioClip {
     double lengthSeconds() const { return frequency > 0 ? double(frames()) / frequency : 0.0; }
 };
 
-// Ogg Vorbis decoding; none for data that is not Ogg Vorbis or holds no sample.
+// Ogg Vorbis decoding, done by the sound module (BackendModules); none for data that is not Ogg
+// Vorbis or holds no sample, and none without the module.
 std::optional<AudioClip> DecodeOggVorbis(const QByteArray& data, const QString& name = {});
 std::optional<AudioClip> DecodeOggVorbisFile(const QString& path);
 
 // A copy of `clip` re-timed by SoundTouch to `tempo` (0.75 = 75 % speed), pitch kept; named
-// clip.name + "_tempo". The output holds at most twice the input's length.
+// clip.name + "_tempo". The output holds at most twice the input's length; without the sound
+// module it holds no sample.
 AudioClip ProcessTempo(const AudioClip& clip, float tempo);
 
 // Built-in sounds by resource path: "Audio/tap" is <resources>/Audio/tap.ogg.

@@ -21,12 +21,33 @@ struct HttpResult {
     bool stopped = false; // aborted by its task scope
 };
 
+// Percent-encodes a value for a query string or a form body (UTF-8; only A-Z a-z 0-9 - . _ ~ stay).
+inline QString UrlEncode(const QString& value)
+{
+    return QString::fromLatin1(value.toUtf8().toPercentEncoding());
+}
+
 // An application/x-www-form-urlencoded body: "k=v&k=v" in insertion order, values UTF-8 and
-// percent-encoded.
+// percent-encoded. Inline: the network module encodes bodies without code of the program.
 class FormBody {
 public:
-    FormBody& Add(const QString& key, const QString& value);
-    QByteArray Encoded() const;
+    FormBody& Add(const QString& key, const QString& value)
+    {
+        fields_.append({key, value});
+        return *this;
+    }
+    QByteArray Encoded() const
+    {
+        QByteArray out;
+        for (const auto& [key, value] : fields_) {
+            if (!out.isEmpty())
+                out += '&';
+            out += UrlEncode(key).toLatin1();
+            out += '=';
+            out += UrlEncode(value).toLatin1();
+        }
+        return out;
+    }
     const QList<QPair<QString, QString>>& Fields() const { return fields_; }
     static QByteArray ContentType() { return QByteArrayLiteral("application/x-www-form-urlencoded"); }
 
@@ -34,11 +55,9 @@ private:
     QList<QPair<QString, QString>> fields_;
 };
 
-// Percent-encodes a value for a query string or a form body (UTF-8; only A-Z a-z 0-9 - . _ ~ stay).
-QString UrlEncode(const QString& value);
-
 // Fires once when the work it was handed to should stop. Shared by a task scope and the requests
-// issued through it.
+// issued through it. Code in a module connects to `cancelled()` by name: the module has no copy
+// of this class's meta-object.
 class CancelSignal : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "platform/Media.h"
 #include "platform/AudioClip.h"
+#include "platform/BackendModules.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -76,6 +77,9 @@ bool IsOggVorbis(const QByteArray& data)
 {
     if (!endsWithEndOfStreamPage(data))
         return false;
+    // Without the sound module the whole pages decide: the file is kept for when sound works.
+    if (!BackendModules::Audio())
+        return true;
     const auto clip = DecodeOggVorbis(data);
     return clip && clip->frames() == clip->streamFrames;
 }

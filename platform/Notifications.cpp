@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 ScheduledNotification ScheduledNotification::Make(int id, const QString& title, const QString& text,
                                                   qint64 delaySeconds, const QString& smallIcon,
@@ -45,6 +46,22 @@ void DesktopNotificationService::Initialize()
 {
     if (presenter_)
         return;
+    if (busCheckHeld_) {
+        busCheckAsked_ = true;
+        return;
+    }
+    CheckBus();
+}
+
+void DesktopNotificationService::HoldBusCheck(bool held)
+{
+    busCheckHeld_ = held;
+    if (!held && std::exchange(busCheckAsked_, false))
+        CheckBus();
+}
+
+void DesktopNotificationService::CheckBus()
+{
 #if WORDS_WITH_DBUS
     QDBusConnection bus = QDBusConnection::sessionBus();
     const bool available = bus.isConnected() && bus.interface()

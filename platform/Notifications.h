@@ -65,6 +65,10 @@ public:
     // Test hook: one second of delay lasts this many milliseconds (1000 = real time).
     void SetMillisecondsPerSecond(int ms) { msPerSecond_ = ms; }
 
+    // While held, Initialize only notes that it was asked; releasing runs the noted check of the
+    // session bus (a blocking round trip, kept out of the splash's first frame).
+    void HoldBusCheck(bool held);
+
 signals:
     void shown(const QString& title, const QString& text);
 
@@ -72,6 +76,7 @@ private:
     void Add(ScheduledNotification notification);
     void Fire(int id);
     void ShowOverDBus(const ScheduledNotification& notification);
+    void CheckBus();
 
     Presenter presenter_;
     QHash<int, ScheduledNotification> scheduled_;
@@ -79,4 +84,6 @@ private:
     int nextId_ = 1;
     int msPerSecond_ = 1000;
     bool loggedMissingBus_ = false;
+    bool busCheckHeld_ = false;
+    bool busCheckAsked_ = false;
 };

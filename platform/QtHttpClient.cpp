@@ -78,7 +78,6 @@ QCoro::Task<HttpResult> QtHttpClient::Run(QNetworkReply* rawReply, std::optional
     // The reply is released as soon as its result has been read.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply, [](QNetworkReply* r) { r->deleteLater(); });
     bool timedOut = false;
-    bool stopped = false;
 
     QTimer timer;
     if (timeout) {
@@ -89,13 +88,10 @@ QCoro::Task<HttpResult> QtHttpClient::Run(QNetworkReply* rawReply, std::optional
         });
         timer.start(*timeout);
     }
+    // By name: in the network module the token's class is the program's, not a copy of it.
     QMetaObject::Connection cancelConnection;
-    if (cancel) {
-        cancelConnection = QObject::connect(cancel.get(), &CancelSignal::cancelled, rawReply, [&stopped, rawReply] {
-            stopped = true;
-            rawReply->abort();
-        });
-    }
+    if (cancel)
+        cancelConnection = QObject::connect(cancel.get(), SIGNAL(cancelled()), rawReply, SLOT(abort()));
 
     if (!rawReply->isFinished())
         co_await qCoro(rawReply).waitForFinished();
@@ -104,6 +100,7 @@ QCoro::Task<HttpResult> QtHttpClient::Run(QNetworkReply* rawReply, std::optional
 
     HttpResult result;
     result.status = rawReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool stopped = cancel && cancel->IsCancelled();
     result.stopped = stopped;
     if (stopped) {
         result.error = QStringLiteral("stopped");

@@ -6,11 +6,10 @@
 #include "platform/AppStore.h"
 #include "platform/AudioOutput.h"
 #include "platform/CrashReporter.h"
+#include "platform/DeferredServices.h"
 #include "platform/IniPreferenceStore.h"
 #include "platform/Localization.h"
 #include "platform/Notifications.h"
-#include "platform/QtAudioOutput.h"
-#include "platform/QtHttpClient.h"
 #include "platform/RemoteConfig.h"
 #include "platform/RewardedAds.h"
 
@@ -55,8 +54,8 @@ void Services::Reset() { g = Slots{}; }
 
 struct DesktopServices::Impl {
     std::unique_ptr<IniPreferenceStore> prefs = std::make_unique<IniPreferenceStore>();
-    std::unique_ptr<QtHttpClient> http = std::make_unique<QtHttpClient>();
-    std::unique_ptr<QtAudioOutput> audio = std::make_unique<QtAudioOutput>();
+    std::unique_ptr<DeferredHttpClient> http = std::make_unique<DeferredHttpClient>(AppSettings::ServerCaFile());
+    std::unique_ptr<DeferredAudioOutput> audio = std::make_unique<DeferredAudioOutput>();
     std::unique_ptr<DesktopNotificationService> notifications = std::make_unique<DesktopNotificationService>();
     std::unique_ptr<SponsorCardAds> ads = std::make_unique<SponsorCardAds>();
     std::unique_ptr<AnalyticsLog> analytics = std::make_unique<AnalyticsLog>();
@@ -69,9 +68,7 @@ struct DesktopServices::Impl {
 DesktopServices::DesktopServices() : d(new Impl)
 {
     AppPaths::ApplyResourcesOverride();
-    const QString ca = AppSettings::ServerCaFile();
-    if (!ca.isEmpty())
-        d->http->AddTrustedCaFile(ca);
+    d->notifications->HoldBusCheck(true);
     d->crashes->InstallAsBreadcrumbSink();
     Services::SetHttp(d->http.get());
     Services::SetAudio(d->audio.get());
@@ -88,6 +85,13 @@ DesktopServices::~DesktopServices()
 {
     Services::Reset();
     delete d;
+}
+
+void DesktopServices::OpenBackends()
+{
+    d->audio->Open();
+    d->http->Open();
+    d->notifications->HoldBusCheck(false);
 }
 
 PreferenceStore* DesktopServices::Preferences() const

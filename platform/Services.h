@@ -40,7 +40,9 @@ public:
 };
 
 // Creates the desktop implementations, installs them and owns them until destroyed (then the
-// slots are emptied). Also returns the preference store for the core's Player.
+// slots are emptied). Also returns the preference store for the core's Player. The audio output
+// and the HTTP client come from modules (BackendModules) and are created at their first use or
+// by OpenBackends().
 class DesktopServices {
 public:
     DesktopServices();
@@ -49,6 +51,9 @@ public:
     DesktopServices& operator=(const DesktopServices&) = delete;
 
     PreferenceStore* Preferences() const;
+    // Creates the audio output and the HTTP client now, unless a first use did already, and runs
+    // the notifications' bus check if it was asked for.
+    void OpenBackends();
 
 private:
     struct Impl;

@@ -188,6 +188,23 @@ TEST(Notifications, DesktopShowsWhenDueRepeatsAndCancels)
     EXPECT_EQ(shown.size(), count);
 }
 
+TEST(Notifications, HeldBusCheckRunsOnceWhenReleased)
+{
+    // Before any other test connects: the process keeps its first session-bus connection.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    DesktopNotificationService service; // D-Bus presenter, no bus
+    CapturedLog log(QtInfoMsg);
+    service.HoldBusCheck(true);
+    service.Initialize();
+    EXPECT_TRUE(log.lines.isEmpty());
+    service.HoldBusCheck(false);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].contains(QStringLiteral("no desktop notification service"))) << log.lines[0].toStdString();
+    service.HoldBusCheck(true);
+    service.HoldBusCheck(false);
+    EXPECT_EQ(log.lines.size(), 1);
+}
+
 TEST(Notifications, DesktopWithoutNotificationServiceGoesOn)
 {
     DesktopNotificationService service; // D-Bus presenter; no session bus in the test run
