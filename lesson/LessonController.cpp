@@ -52,6 +52,7 @@ bool LessonController::PrepareLesson()
         progressBarController->DrawHearts();
         progressBarController->UpdateProgressBarData(false);
     }
+    PrebuildPreloadedQuestion(); // the first question is built while the countdown runs
     return true;
 }
 
@@ -75,6 +76,7 @@ void LessonController::ShowUnlimedModeAsGift()
 void LessonController::GiveHeartForExercise()
 {
     m_session.GiveHeartForExercise(); // once per lesson: the card's last step may have given it
+    PrebuildPreloadedQuestion();
     if (heartExerciseReward)
         heartExerciseReward->Show();
     else
@@ -94,11 +96,45 @@ void LessonController::PlayNewQuestion()
     if (m_previous)
         m_previous->deleteLater();
     m_previous = m_current;
-    m_current = QuestionModeController::Create(this, std::move(question), this);
+    if (m_preloaded && &m_preloaded->question() == question.get()) {
+        m_current = m_preloaded;
+        m_preloaded = nullptr;
+        emit preloadedQuestionChanged();
+    } else {
+        // Nothing was prebuilt (the card was left before the slide-in ended).
+        PrebuildPreloadedQuestion();
+        m_current = QuestionModeController::Create(this, std::move(question), this);
+        PrepareWordSound(m_current->question());
+    }
     m_session.CreateAudioFolderPath();
     DrawQuestionModeName(m_current->question().TitleKey(), m_current->question().ModeTypeName());
     m_current->Show();
     emit questionModeChanged();
+}
+
+void LessonController::PrebuildPreloadedQuestion()
+{
+    // Once the lesson ended nothing more is shown.
+    const std::shared_ptr<LessonQuestion> next = m_session.isFinished() ? nullptr : m_session.preloadedQuestion();
+    if (m_preloaded ? next && &m_preloaded->question() == next.get() : !next)
+        return;
+    if (m_preloaded)
+        m_preloaded->deleteLater();
+    m_preloaded = next ? QuestionModeController::Create(this, next, this) : nullptr;
+    if (m_preloaded)
+        PrepareWordSound(*next);
+    emit preloadedQuestionChanged();
+}
+
+void LessonController::PrepareWordSound(const LessonQuestion& question)
+{
+    if (!Player())
+        return;
+    // Every card plays the word, also slowly; modes 2, 3 and 5 play it as they slide in. The
+    // voice is drawn when the question starts: each folder it may draw is prepared.
+    const QString name = QString::number(question.lessonWord->i);
+    for (const QString& folder : m_session.AudioFolderPaths())
+        Player()->PrepareLessonAudio(*question.lessonWord, name, folder, true);
 }
 
 void LessonController::AbortLesson()
@@ -138,14 +174,14 @@ void LessonController::WrongSound()
         Player()->WrongAnswerSound();
 }
 
-void LessonController::PlayWord(const LessonQuestion& question, int which, bool slowly)
+void LessonController::PlayWord(const LessonQuestion& question, int which, bool slowly, const QString& asker)
 {
     if (!Player())
         return;
     QString name = QString::number(question.lessonWord->i);
     if (which > 0)
         name += QStringLiteral("-%1").arg(which - 1);
-    Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, slowly);
+    Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, asker, slowly);
 }
 
 void LessonController::CardStepFor(QuestionModeController* question, std::optional<CardStep> decided)
@@ -190,7 +226,10 @@ void LessonController::RemoveWord(QuestionModeController* question)
 {
     if (!question || question != m_current)
         return;
-    CardStepFor(question, m_session.RemoveWord(question->question()).step);
+    const RemoveWordResult removed = m_session.RemoveWord(question->question());
+    if (removed.preloadedReplaced)
+        PrebuildPreloadedQuestion();
+    CardStepFor(question, removed.step);
 }
 
 void LessonController::SaveProfileDataOnServerIE()
@@ -204,6 +243,7 @@ void LessonController::SaveProfileDataOnServerIE()
 
 void LessonController::Finish()
 {
+    PrebuildPreloadedQuestion();
     SaveProfileDataOnServerIE();
     if (!lessonOverController)
         return;

@@ -40,6 +40,9 @@ class LessonController : public ScreenController, public LessonQuestions {
     // The question on screen, and the one sliding out.
     Q_PROPERTY(QuestionModeController* questionMode READ QuestionMode NOTIFY questionModeChanged)
     Q_PROPERTY(QuestionModeController* previousQuestion READ PreviousQuestion NOTIFY questionModeChanged)
+    // The next question, built hidden one step ahead (none while nothing is preloaded); going on
+    // shows it.
+    Q_PROPERTY(QuestionModeController* preloadedQuestion READ PreloadedQuestion NOTIFY preloadedQuestionChanged)
 
 public:
     explicit LessonController(QObject* parent = nullptr);
@@ -56,6 +59,7 @@ public:
 
     QuestionModeController* QuestionMode() const { return m_current; }
     QuestionModeController* PreviousQuestion() const { return m_previous; }
+    QuestionModeController* PreloadedQuestion() const { return m_preloaded; }
 
     // The countdown's preparation and the first question; a lesson without words goes back
     // to the hub.
@@ -79,7 +83,8 @@ public:
     void HeartLost();
     void TapSound();
     void WrongSound();
-    void PlayWord(const LessonQuestion& question, int which, bool slowly);
+    // `asker` names the sound button whose waves pulse while it plays.
+    void PlayWord(const LessonQuestion& question, int which, bool slowly, const QString& asker);
     // The card's next (or remember) button; `decided` is a step the session already took.
     void CardStepFor(QuestionModeController* question, std::optional<CardStep> decided = std::nullopt);
     // The card's remove confirmation: the word leaves the learner's study and the card's button
@@ -93,17 +98,24 @@ public:
     void StopSkipAnimation();
     // A cheer-up text key for a result.
     QString DrawCheerup(bool good);
+    // Follows the session's preloaded question: its hidden screen is built, or a replaced one
+    // dropped (deleted later, so that nothing is left pointing at it).
+    void PrebuildPreloadedQuestion();
 
 signals:
     void questionModeChanged();
+    void preloadedQuestionChanged();
     // The lesson had no word to ask.
     void allDone();
 
 private:
     void Finish();
+    // The question's word decoded ahead, at normal speed and slowed, in each voice it may use.
+    void PrepareWordSound(const LessonQuestion& question);
 
     LessonSession m_session;
     QPointer<QuestionModeController> m_current;
     QPointer<QuestionModeController> m_previous;
+    QPointer<QuestionModeController> m_preloaded;
     TaskScope m_tasks; // last: the upload ends with the scene
 };

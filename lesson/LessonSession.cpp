@@ -377,10 +377,15 @@ void LessonSession::GiveHeartForExercise()
 
 QString LessonSession::CreateAudioFolderPath()
 {
-    const GameSettings& g = Player::profile.gameSettings;
-    QString voice = g.gameVoice;
-    if (voice == QLatin1String("MIXED"))
-        voice = draw_(0, 99) > 50 ? QStringLiteral("MALE") : QStringLiteral("FEMALE");
-    audioFolderPath = g.gamePronunciation + u'_' + voice;
+    const QStringList folders = AudioFolderPaths();
+    audioFolderPath = folders.size() > 1 && draw_(0, 99) <= 50 ? folders[1] : folders[0];
     return audioFolderPath;
+}
+
+QStringList LessonSession::AudioFolderPaths() const
+{
+    const GameSettings& g = Player::profile.gameSettings;
+    if (g.gameVoice == QLatin1String("MIXED"))
+        return {g.gamePronunciation + QStringLiteral("_MALE"), g.gamePronunciation + QStringLiteral("_FEMALE")};
+    return {g.gamePronunciation + u'_' + g.gameVoice};
 }

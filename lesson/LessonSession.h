@@ -6,6 +6,7 @@
 #include "Records.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -119,6 +120,8 @@ public:
     bool isFinished() const { return finished_; }
 
     QString CreateAudioFolderPath();
+    // The voice folders a question may draw: both voices of the pronunciation with "MIXED".
+    QStringList AudioFolderPaths() const;
     int Draw(int lo, int hi) const { return draw_(lo, hi); }
 
     // ---- state (read by the screens) ----

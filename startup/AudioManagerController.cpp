@@ -7,9 +7,11 @@
 #include "platform/AudioOutput.h"
 #include "platform/Services.h"
 #include "Utility.h"
+#include "VolumeIcons.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -82,28 +84,37 @@ void AudioManagerController::MuteSound(bool muteStatus)
 }
 
 void AudioManagerController::playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
-                                             bool playSlowly)
+                                             const QString& asker, bool playSlowly)
 {
-    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, playSlowly);
+    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, asker, playSlowly);
 }
 
 void AudioManagerController::PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
-                                             const QString& folderPath, bool playSlowly)
+                                             const QString& folderPath, const QString& asker, bool playSlowly)
 {
     StopCurrentAudio();
+    if (const PreparedSound* ready = Prepared(audioFileName, folderPath); ready && ready->normal) {
+        m_audioClip = ready->normal;
+        if (playSlowly && ready->slow)
+            PlayProcessedClip(*ready->slow, asker, false); // re-timed already
+        else
+            PlayProcessedClip(*ready->normal, asker, playSlowly);
+        return;
+    }
     const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
     if (entry && entry->localFile == 1) {
         m_audioClip = BuiltInSounds::Load(QStringLiteral("Audio/") + folderPath + u'/' + audioFileName);
         if (m_audioClip)
-            PlayProcessedClip(*m_audioClip, playSlowly);
+            PlayProcessedClip(*m_audioClip, asker, playSlowly);
         return;
     }
-    m_tasks.Start([this, audioFileName, folderPath, playSlowly] {
-        return LoadAudioFromFileIE(audioFileName, folderPath, playSlowly);
+    m_tasks.Start([this, audioFileName, folderPath, asker, playSlowly] {
+        return LoadAudioFromFileIE(audioFileName, folderPath, asker, playSlowly);
     });
 }
 
-QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly)
+QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, QString asker,
+                                                          bool playSlowly)
 {
     m_loading = true;
     // The load completes on a later frame, as a file request does.
@@ -117,10 +128,10 @@ QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QStr
     if (!clip)
         co_return;
     m_audioClip = std::move(clip);
-    PlayProcessedClip(*m_audioClip, playSlowly);
+    PlayProcessedClip(*m_audioClip, asker, playSlowly);
 }
 
-void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
+void AudioManagerController::PlayProcessedClip(AudioClip clip, const QString& asker, bool playSlowly)
 {
     AudioOutput* out = Services::Audio();
     if (!out || clip.samples.empty())
@@ -133,7 +144,7 @@ void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
     out->Play(clip);
     emit clipStarted(clip.name, clip.lengthSeconds());
     const int count = std::max(1, RoundHalfToEven(clip.lengthSeconds()));
-    AnimateVolumeIcons(count);
+    AnimateVolumeIcons(count, asker);
 }
 
 void AudioManagerController::StopCurrentAudio()
@@ -144,15 +155,77 @@ void AudioManagerController::StopCurrentAudio()
         out->Stop();
     if (m_pulsing) {
         m_pulsing = false;
-        emit volumeIconsStopped();
+        VolumeIcons::instance()->Stop();
     }
 }
 
-void AudioManagerController::AnimateVolumeIcons(int count)
+namespace {
+
+constexpr size_t kPreparedSounds = 4; // the question on screen and the next, in two voices
+QString SoundKey(const QString& audioFileName, const QString& folderPath) { return folderPath + u'/' + audioFileName; }
+
+} // namespace
+
+void AudioManagerController::PrepareLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
+                                                const QString& folderPath, bool slowToo)
+{
+    const QString key = SoundKey(audioFileName, folderPath);
+    const auto same = std::find_if(m_prepared.begin(), m_prepared.end(), [&](const PreparedSound& p) { return p.key == key; });
+    // Pending, or holding what is asked: nothing to do.
+    if (same != m_prepared.end() && (!same->ready || (same->normal && (same->slow || !slowToo))))
+        return;
+    const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
+    const bool builtIn = entry && entry->localFile == 1;
+    if (!builtIn && (!LocalAssets::IsValidFileName(audioFileName) || !LocalAssets::IsValidVoiceFolder(folderPath)))
+        return;
+    const QString source = builtIn ? QStringLiteral("Audio/") + folderPath + u'/' + audioFileName
+                                   : LocalAssets::GetAudioFilePath(audioFileName, folderPath);
+    if (same != m_prepared.end())
+        m_prepared.erase(same);
+    m_prepared.push_back(PreparedSound{key, false, std::nullopt, std::nullopt});
+    if (m_prepared.size() > kPreparedSounds)
+        m_prepared.erase(m_prepared.begin());
+    QThreadPool::globalInstance()->start([this, alive = std::weak_ptr<int>(m_alive), key, source, builtIn, slowToo] {
+        std::optional<AudioClip> normal = builtIn ? BuiltInSounds::Load(source) : DecodeOggVorbisFile(source);
+        std::optional<AudioClip> slow;
+        if (normal && slowToo && !normal->samples.empty())
+            slow = ::ProcessTempo(*normal, 0.75f);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, alive, key, normal = std::move(normal),
+                                                                  slow = std::move(slow)]() mutable {
+            if (alive.expired())
+                return;
+            for (PreparedSound& p : m_prepared)
+                if (p.key == key && !p.ready) {
+                    p.ready = true;
+                    p.normal = std::move(normal);
+                    p.slow = std::move(slow);
+                }
+        }, Qt::QueuedConnection);
+    });
+}
+
+const AudioManagerController::PreparedSound* AudioManagerController::Prepared(const QString& audioFileName,
+                                                                             const QString& folderPath) const
+{
+    const QString key = SoundKey(audioFileName, folderPath);
+    for (const PreparedSound& p : m_prepared)
+        if (p.key == key && p.ready)
+            return &p;
+    return nullptr;
+}
+
+bool AudioManagerController::IsPrepared(const QString& audioFileName, const QString& folderPath) const
+{
+    const PreparedSound* p = Prepared(audioFileName, folderPath);
+    return p && p->normal;
+}
+
+void AudioManagerController::AnimateVolumeIcons(int count, const QString& asker)
 {
     m_lastPulseCount = count;
+    m_lastPulseAsker = asker;
     m_pulsing = true;
-    emit volumeIconsPulse(count);
+    VolumeIcons::instance()->Pulse(asker, count);
 }
 
 AudioClip AudioManagerController::ProcessTempo(const AudioClip& clip, float tempoValue)

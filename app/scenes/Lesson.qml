@@ -34,33 +34,77 @@ Item {
         height: parent.height - bar.height
         clip: true
 
-        readonly property list<Component> screens: [
-            Component { NewWordMode {} }, Component { QuestionMode1 {} }, Component { QuestionMode2 {} },
-            Component { QuestionMode3 {} }, Component { QuestionMode4 {} }, Component { QuestionMode5 {} },
-            Component { QuestionMode6 {} }, Component { QuestionMode7 {} }
-        ]
-        component QuestionSlot: Loader {
-            id: slot
-            property QuestionModeController question
-            width: questionsWrap.width
-            height: questionsWrap.height
-            active: question !== null
-            sourceComponent: question ? questionsWrap.screens[question.mode] : null
-            onLoaded: item.question = Qt.binding(() => slot.question)
+        // One screen a question, in the order of the questions: the one sliding out, the one on
+        // screen, and the next one, built hidden (off to the right, a little between frames)
+        // while the learner answers, so that going on only shows it.
+        Component {
+            id: slotComponent
+            Loader {
+                id: slot
+                property QuestionModeController question
+                readonly property bool onScreen: question !== null
+                    && (question === lesson.questionMode || question === lesson.previousQuestion)
+                objectName: question === null ? ""
+                    : question === lesson.questionMode ? "questionMode"
+                    : question === lesson.previousQuestion ? "previousQuestion" : "preloadedQuestion"
+                x: questionsWrap.width
+                width: questionsWrap.width
+                height: questionsWrap.height
+                // A screen still building when it is wanted on screen is finished at once.
+                asynchronous: !onScreen
+                active: question !== null
+                sourceComponent: question ? screens[question.mode] : null
+                // Each screen is built with its question from the start.
+                readonly property list<Component> screens: [
+                    Component { NewWordMode { question: slot.question } },
+                    Component { QuestionMode1 { question: slot.question } },
+                    Component { QuestionMode2 { question: slot.question } },
+                    Component { QuestionMode3 { question: slot.question } },
+                    Component { QuestionMode4 { question: slot.question } },
+                    Component { QuestionMode5 { question: slot.question } },
+                    Component { QuestionMode6 { question: slot.question } },
+                    Component { QuestionMode7 { question: slot.question } }
+                ]
+            }
         }
-        // The question sliding out to the left, and the one sliding in from the right.
-        QuestionSlot { id: previous; objectName: "previousQuestion"; question: lesson.previousQuestion; x: -width }
-        QuestionSlot { id: current; objectName: "questionMode"; question: lesson.questionMode }
+        function slotOf(question) {
+            for (let k = 0; k < children.length; ++k)
+                if (question !== null && children[k].question === question)
+                    return children[k]
+            return null
+        }
+        // Drops the screens of questions that left, and adds the ones not built yet.
+        function follow() {
+            const live = [lesson.previousQuestion, lesson.questionMode, lesson.preloadedQuestion]
+            const gone = []
+            for (let k = 0; k < children.length; ++k)
+                if (children[k].question !== undefined && !live.includes(children[k].question))
+                    gone.push(children[k])
+            for (const child of gone) {
+                child.question = null
+                child.destroy()
+            }
+            for (const question of live)
+                if (question && !slotOf(question))
+                    slotComponent.createObject(questionsWrap, { question: question })
+        }
     }
     ParallelAnimation {
         id: slide
-        NumberAnimation { target: current; property: "x"; from: questionsWrap.width; to: 0; duration: 500; easing.type: Easing.InOutCubic }
-        NumberAnimation { target: previous; property: "x"; from: 0; to: -questionsWrap.width; duration: 500; easing.type: Easing.InOutCubic }
+        NumberAnimation { id: slideIn; property: "x"; from: questionsWrap.width; to: 0; duration: 500; easing.type: Easing.InOutCubic }
+        NumberAnimation { id: slideOut; property: "x"; from: 0; to: -questionsWrap.width; duration: 500; easing.type: Easing.InOutCubic }
         onFinished: if (lesson.questionMode) lesson.questionMode.AnimationInFinished()
     }
     Connections {
         target: lesson
-        function onQuestionModeChanged() { slide.restart() }
+        function onQuestionModeChanged() {
+            questionsWrap.follow()
+            slide.stop()
+            slideIn.target = questionsWrap.slotOf(lesson.questionMode)
+            slideOut.target = questionsWrap.slotOf(lesson.previousQuestion)
+            slide.start()
+        }
+        function onPreloadedQuestionChanged() { questionsWrap.follow() }
     }
 
     ProgressBar {

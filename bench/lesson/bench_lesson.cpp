@@ -1,7 +1,8 @@
 // The "Lesson" scene offscreen with the software renderer:
-//   frames  one 20-word lesson answered right to its end; the longest frame interval from each
-//           answer until its card has opened, and from each card's next until the next question
-//           stands, against the 16 ms budget;
+//   frames  one 20-word lesson answered right to its end; every frame interval (what the learner
+//           sees: a long gap between two frames is a stalled frame) from each answer until its
+//           card has opened, and from each card's next until the next question stands, against
+//           the 16 ms budget, with the machine's load average;
 //   memory  30 short lessons in a row, each in a freshly loaded scene; resident size after the
 //           5th and the 30th.
 #include "LessonFixture.h"
@@ -44,10 +45,26 @@ long ResidentKiB()
     return -1;
 }
 
-// The frame intervals that fall into one stretch of time, from its start.
+// The frame intervals that fall into one stretch of time, from its start (ms).
 struct Stretch {
-    qint64 from = 0, to = 0;
+    double from = 0, to = 0;
 };
+
+// The 1, 5 and 15 minute load averages.
+QByteArray LoadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() >= 3 ? parts[0] + ' ' + parts[1] + ' ' + parts[2] : QByteArray("?");
+}
+
+constexpr double kBudgetMs = 16.0;
+// The offscreen window has no display to wait for: frames follow the 60 Hz animation timer,
+// whose intervals are 16 to 17 ms. An interval counts as stalled when a frame of that clock
+// was missed.
+constexpr double kStalledIntervalMs = 1000.0 / 60.0 + 2.0;
 
 } // namespace
 
@@ -59,9 +76,11 @@ public:
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> canvas;
     QElapsedTimer clock;
-    QList<qint64> frames; // frame ends, ms since clock start
+    QList<double> frames; // frame ends, ms since clock start
     QList<double> work;   // each frame's own time (synchronising to swapped), ms
     qint64 syncStart = 0;
+
+    double Now() const { return clock.nsecsElapsed() / 1e6; }
 
     void Teardown()
     {
@@ -78,13 +97,15 @@ public:
         RegisterPlatformQml(nullptr);
         engine = std::make_unique<QQmlEngine>();
         window = std::make_unique<QQuickWindow>();
+        // As the app's window does: asynchronous loads are built a little between frames.
+        engine->setIncubationController(window->incubationController());
         window->resize(540, 960);
         window->show();
         clock.start();
         connect(window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { syncStart = clock.nsecsElapsed(); },
                 Qt::DirectConnection);
         connect(window.get(), &QQuickWindow::frameSwapped, this, [this] {
-            frames << clock.elapsed();
+            frames << Now();
             work << (clock.nsecsElapsed() - syncStart) / 1e6;
         }, Qt::DirectConnection);
     }
@@ -111,30 +132,41 @@ public:
             q->SetAsCorrectAnswer();
     }
 
-    // In one stretch: the longest interval between frames (from the stretch's start), the
-    // frames whose own work took over 16 ms, and the longest such work.
+    // Over the stretches of one kind: the slowest frame interval (from each stretch's start),
+    // the intervals over the budget (stalled frames), and the longest frame work.
     struct Figures {
-        qint64 longestGap = 0;
-        int overBudget = 0;
+        double slowestInterval = 0;
+        int stalled = 0;
+        int frames = 0;
         double longestWork = 0;
-        int gapsOverTwoFrames = 0; // intervals over 33 ms: a frame missed
+        int workOverBudget = 0;
+        QList<double> intervals;
     };
     void Measure(const Stretch& s, Figures& f) const
     {
-        qint64 last = s.from;
+        double last = s.from;
         for (int k = 0; k < frames.size(); ++k) {
-            const qint64 t = frames[k];
+            const double t = frames[k];
             if (t <= s.from || t > s.to)
                 continue;
-            const qint64 gap = t - last;
-            f.longestGap = std::max(f.longestGap, gap);
-            if (gap > 33)
-                ++f.gapsOverTwoFrames;
+            const double interval = t - last;
+            f.intervals << interval;
+            ++f.frames;
+            f.slowestInterval = std::max(f.slowestInterval, interval);
+            if (interval > kStalledIntervalMs)
+                ++f.stalled;
             f.longestWork = std::max(f.longestWork, work[k]);
-            if (work[k] > 16)
-                ++f.overBudget;
+            if (work[k] > kBudgetMs)
+                ++f.workOverBudget;
             last = t;
         }
+    }
+    static double Percentile(QList<double> values, double p)
+    {
+        if (values.isEmpty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * double(values.size())))];
     }
 
     int Frames()
@@ -149,6 +181,7 @@ public:
         if (!lesson)
             return 1;
         QTest::qWait(700);
+        const QByteArray loadBefore = LoadAverage();
         QList<Stretch> toCard, toQuestion;
         int asked = 0;
         while (!lesson->lessonOverController->IsShown() && asked < 200) {
@@ -156,15 +189,15 @@ public:
             if (!q)
                 break;
             if (q->Mode() != 0) {
-                const qint64 t = clock.elapsed();
+                const double t = Now();
                 AnswerRight(q);
                 QTest::qWait(1700); // the pause, the card's slide and fade
-                toCard << Stretch{t, clock.elapsed()};
+                toCard << Stretch{t, Now()};
             }
-            const qint64 t = clock.elapsed();
+            const double t = Now();
             q->Card()->NextQuestion();
             QTest::qWait(700); // the slide-in
-            toQuestion << Stretch{t, clock.elapsed()};
+            toQuestion << Stretch{t, Now()};
             ++asked;
         }
         Figures card, question;
@@ -172,12 +205,14 @@ public:
             Measure(s, card);
         for (const Stretch& s : toQuestion)
             Measure(s, question);
-        std::printf("lesson frames: %d questions, %lld frames\n", asked, static_cast<long long>(frames.size()));
+        std::printf("lesson frames: %d questions, %lld frames; load average %s at the start, %s at the end\n", asked,
+                    static_cast<long long>(frames.size()), loadBefore.constData(), LoadAverage().constData());
         for (const auto& [name, f] : {std::pair{"answer -> card", card}, std::pair{"card next -> question", question}})
-            std::printf("  %-22s longest frame work %.1f ms, frames over 16 ms: %d; longest interval %lld ms, "
-                        "intervals over 33 ms: %d\n",
-                        name, f.longestWork, f.overBudget, static_cast<long long>(f.longestGap), f.gapsOverTwoFrames);
-        const bool met = card.overBudget + question.overBudget + card.gapsOverTwoFrames + question.gapsOverTwoFrames == 0;
+            std::printf("  %-22s slowest frame interval %.1f ms, intervals over 16 ms (a frame missed): %d of %d; "
+                        "median %.1f ms, 99th %.1f ms; longest frame work %.1f ms (%d over 16 ms)\n",
+                        name, f.slowestInterval, f.stalled, f.frames, Percentile(f.intervals, 0.5),
+                        Percentile(f.intervals, 0.99), f.longestWork, f.workOverBudget);
+        const bool met = card.stalled + question.stalled + card.workOverBudget + question.workOverBudget == 0;
         std::printf("  16 ms goal: %s\n", met ? "met" : "NOT met");
         // Only a lesson that did not reach its end is a failure of the benchmark itself.
         return lesson->lessonOverController->IsShown() ? 0 : 2;

@@ -23,6 +23,7 @@
 #include "platform/ScriptedAds.h"
 #include "platform/Services.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -543,6 +544,110 @@ private slots:
             q->AnimationInFinished();
             const QString word = QString::number(q->question().lessonWord->i);
             QCOMPARE(sound.Count(word), c.plays ? 1 : 0);
+        }
+    }
+
+    // ---- the next question, built one step ahead ----
+
+    // The next question's controller exists, hidden, from the first question's preparation and
+    // from each slide-in's end on, with its word's sound prepared in each voice the question may
+    // draw; going on shows that very controller. Never more than the question sliding out, the
+    // one on screen and the prebuilt one are left.
+    void nextQuestionIsPrebuiltHidden()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        Player::profile.gameSettings.gamePronunciation = QStringLiteral("US");
+        Player::profile.gameSettings.gameVoice = QStringLiteral("MIXED");
+        const auto soundsOf = [](const QuestionModeController* q) {
+            const QString id = QString::number(q->question().lessonWord->i);
+            return QStringList{QStringLiteral("US_MALE/") + id + QStringLiteral(" slow"),
+                               QStringLiteral("US_FEMALE/") + id + QStringLiteral(" slow")};
+        };
+        Scene s;
+        QVERIFY(s.lesson.PrepareLesson());
+        QPointer<QuestionModeController> next = s.lesson.PreloadedQuestion();
+        QVERIFY(next);
+        QVERIFY(!next->IsShown());
+        QCOMPARE(&next->question(), s.lesson.session().preloadedQuestion().get());
+        QCOMPARE(sound.prepared, soundsOf(next));
+        s.lesson.StartFirstQuestion();
+        int prebuilt = 0;
+        for (int asked = 0; !s.over.IsShown(); ++asked) {
+            QVERIFY2(asked < 20, "the lesson does not end");
+            QuestionModeController* q = s.lesson.QuestionMode();
+            QCOMPARE(q, next.data());
+            QVERIFY(q->IsShown());
+            QVERIFY(!s.lesson.PreloadedQuestion()); // built at the slide-in's end, not before
+            q->AnimationInFinished();
+            next = s.lesson.PreloadedQuestion();
+            const LessonQuestion* preloaded = s.lesson.session().preloadedQuestion().get();
+            QCOMPARE(next ? &next->question() : nullptr, preloaded);
+            if (next) {
+                ++prebuilt;
+                QCOMPARE(sound.prepared.mid(sound.prepared.size() - 2), soundsOf(next));
+                Answer(s, Reply::Right);
+                QVERIFY(!next->IsShown()); // hidden until its turn, also while the card is open
+            } else {
+                Answer(s, Reply::Right); // the words ran out: the lesson ends at this card
+            }
+            q->Card()->NextQuestion();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(s.lesson.findChildren<QuestionModeController*>(Qt::FindDirectChildrenOnly).size() <= 3);
+        }
+        QVERIFY(prebuilt >= 5);
+        QVERIFY(!s.lesson.PreloadedQuestion());
+    }
+
+    // Removing the word on its card while the prebuilt question asks the same word: that
+    // question is dropped (deleted later, nothing left pointing at it) and another one built,
+    // or, with no word left, nothing and the lesson ends.
+    void removedWordDropsItsPrebuiltQuestion_data()
+    {
+        QTest::addColumn<bool>("wordsLeft");
+        QTest::newRow("other words left") << true;
+        QTest::newRow("the last word") << false;
+    }
+    void removedWordDropsItsPrebuiltQuestion()
+    {
+        QFETCH(bool, wordsLeft);
+        if (wordsLeft)
+            GiveLearner({0, 1, 2}, 9, JobNames::RepeatUserDictionary);
+        else
+            GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        Player::profile.gameSettings.isUnlimitedMode = true; // wrong answers cost no heart
+        Scene s;
+        s.lesson.StartLesson();
+        QuestionModeController* q = nullptr;
+        for (int asked = 0;; ++asked) {
+            QVERIFY2(asked < 30, "no question was followed by one for the same word");
+            q = s.lesson.QuestionMode();
+            q->AnimationInFinished();
+            const QuestionModeController* next = s.lesson.PreloadedQuestion();
+            if (next && next->question().lessonWord->i == q->question().lessonWord->i)
+                break;
+            Answer(s, Reply::Wrong);
+            q->Card()->NextQuestion();
+        }
+        const int removed = q->question().lessonWord->i;
+        QPointer<QuestionModeController> dropped = s.lesson.PreloadedQuestion();
+        if (q->Mode() != 0)
+            Answer(s, Reply::Right);
+        QSignalSpy replaced(&s.lesson, &LessonController::preloadedQuestionChanged);
+        q->Card()->ShowPopupRemoveWord();
+        q->Card()->RemoveWord();
+        QVERIFY(replaced.count() >= 1);
+        for (QuestionModeController* held : {s.lesson.PreviousQuestion(), s.lesson.QuestionMode(), s.lesson.PreloadedQuestion()})
+            QVERIFY(held != dropped.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dropped.isNull());
+        if (wordsLeft) {
+            QVERIFY(s.lesson.QuestionMode() != q);
+            QVERIFY(s.lesson.QuestionMode()->question().lessonWord->i != removed);
+            QVERIFY(!s.over.IsShown());
+        } else {
+            QCOMPARE(s.lesson.QuestionMode(), q);
+            QVERIFY(!s.lesson.PreloadedQuestion());
+            QVERIFY(s.over.IsShown());
         }
     }
 

@@ -16,6 +16,7 @@
 #include "platform/QmlRegistration.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -116,6 +117,46 @@ private slots:
         QCOMPARE(lesson->lessonOverController->LitSegments(), 20);
         QCOMPARE(sound.Count("over"), 1);
         Shot(QStringLiteral("lesson-over"), night);
+    }
+
+    // The next question's screen stands hidden while the learner answers the one on screen, and
+    // going on slides in that very screen; a removed word's prebuilt screen goes, with nothing
+    // left pointing at it, and with no word left the lesson ends.
+    void nextScreenIsBuiltAhead()
+    {
+        GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
+        LessonController* lesson = Start(false);
+        QVERIFY(lesson);
+        QQuickItem* slot = Find(QStringLiteral("preloadedQuestion"));
+        QVERIFY(slot);
+        QPointer<QQuickItem> next = slot->property("item").value<QQuickItem*>();
+        QVERIFY(next);
+        QCOMPARE(next->property("question").value<QObject*>(), lesson->PreloadedQuestion());
+        QVERIFY(!Shown(next));
+        QuestionModeController* q = lesson->QuestionMode();
+        q->ChooseAnswer(q->question().rightPosition);
+        QTest::qWait(1300); // the pause, then the card's slide
+        QVERIFY(Shown(Find(QStringLiteral("wordCard"))));
+        QVERIFY(next && !Shown(next));
+        q->Card()->NextQuestion();
+        QTest::qWait(700);
+        QCOMPARE(Find(QStringLiteral("questionMode"))->property("item").value<QQuickItem*>(), next.data());
+        QVERIFY(Shown(next));
+        QVERIFY(Find(QStringLiteral("questionsWrap"))->childItems().size() <= 3);
+    }
+    void removedWordTakesItsPrebuiltScreen()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        LessonController* lesson = Start(false);
+        QVERIFY(lesson);
+        QCOMPARE(lesson->QuestionMode()->Mode(), 0);
+        QPointer<QQuickItem> next = Find(QStringLiteral("preloadedQuestion"))->property("item").value<QQuickItem*>();
+        QVERIFY(next);
+        lesson->QuestionMode()->Card()->ShowPopupRemoveWord();
+        lesson->QuestionMode()->Card()->RemoveWord();
+        QTRY_VERIFY(next.isNull());
+        QVERIFY(!Find(QStringLiteral("preloadedQuestion")));
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("lessonOver"))), 3000);
     }
 
     // The countdown over the scene: the digits drop while the first question waits behind it,
@@ -238,7 +279,8 @@ private slots:
         card->Refresh();
         QTest::qWait(50);
         QVERIFY(Shown(Find(QStringLiteral("soundMute"))));
-        QVERIFY(!Find(QStringLiteral("soundEnabled")));
+        // On the card on screen (the next question, built ahead and hidden, has a card of its own).
+        QVERIFY(!FindIn(Find(QStringLiteral("questionMode")), QStringLiteral("soundEnabled")));
         QVERIFY(!Shown(Find(QStringLiteral("playSlowlyBtn"))));
         Shot(QStringLiteral("card-muted"), night);
     }
