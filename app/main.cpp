@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "AppServices.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
     engine.load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // Asynchronous loads (the lesson's next question) are built a little between frames.
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()); window && !engine.incubationController())
+        engine.setIncubationController(window->incubationController());
     SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
     return app.exec();
 }
