@@ -32,10 +32,12 @@ Window {
         }
     }
 
-    // The desktop stand-in of a rewarded video: a sponsor card over the whole window.
+    // The desktop stand-in of a rewarded video: a sponsor card over the whole window. Made after
+    // the first frame: it stays hidden until an ad is shown.
     Loader {
         anchors.fill: parent
         z: 1000
+        asynchronous: true
         source: "qrc:/platform/qml/SponsorCard.qml"
         onLoaded: {
             item.ads = SponsorAds

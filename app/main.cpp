@@ -4,6 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "AppServices.h"
+#include "GraphicsWarmup.h"
 #include "platform/QmlRegistration.h"
 #include "SceneLoader.h"
 #include "StartupProbe.h"
@@ -15,21 +16,30 @@ Q_IMPORT_QML_PLUGIN(appPlugin)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("WordsApp"));
     QGuiApplication::setApplicationName(QStringLiteral("Words"));
+    GraphicsWarmup::PlaceShaderCache();
+    QGuiApplication app(argc, argv);
 
     AppServices::Start();
 
     QQmlApplicationEngine engine;
     RegisterPlatformQml(&engine);
     StartupProbe::InstallIfRequested(engine);
+    const GraphicsWarmup graphicsWarmup(engine);
+    // Shown once its first scene is built, so that the graphics driver loads meanwhile.
+    engine.setInitialProperties({{QStringLiteral("visible"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     // Asynchronous loads (the lesson's next question) are built a little between frames.
-    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()); window && !engine.incubationController())
+    if (window && !engine.incubationController())
         engine.setIncubationController(window->incubationController());
     SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
+    if (window) { // after the scene change that LoadScene queues
+        GraphicsWarmup::RestoreEnvironmentAfterFirstFrame(window);
+        QMetaObject::invokeMethod(window, [window] { window->setVisible(true); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

@@ -11,7 +11,8 @@ Column {
     property ScreenController exercisesScene
     property UserDictionaryPages pages
     readonly property DictionariesListController list: ctl
-    width: 1000
+    // as wide as the column that holds it
+    width: parent ? parent.width : 1000
     spacing: 20
 
     DictionariesListController {

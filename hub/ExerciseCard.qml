@@ -40,6 +40,8 @@ Item {
         x: 260; y: 50
         width: card.exercise.isFinished ? 440 : 660
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 30
         font.pixelSize: 42
         font.bold: true
         color: Theme.exerciseTitle
@@ -87,6 +89,8 @@ Item {
             width: parent.width - 30
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 26
             font.pixelSize: 38
             font.bold: true
             color: Theme.exerciseButtonTitle

@@ -182,8 +182,10 @@ ScreenPanel {
         onShopClicked: ctl.Navigate("shopSceneBtn")
     }
 
+    // The list's popups sit on the scene itself, so that their cover dims the header too.
     HubPopup {
         objectName: "popupNewWordsNotDoneYet"
+        parent: exercisesScene.parent
         popup: PopupNewWordsNotDoneYetController { id: notDoneYet }
         titleKey: "POPUP_NOT_DONE_TITLE"
         text: (Localization.language, Localization.text("POPUP_NOT_DONE_DESC"))
@@ -192,6 +194,7 @@ ScreenPanel {
     }
     HubPopup {
         objectName: "popupWaitOneHour"
+        parent: exercisesScene.parent
         popup: PopupWaitOneHourController { id: waitOneHour }
         titleKey: "POPUP_WAIT_TITLE"
         text: (Localization.language, Localization.text("POPUP_WAIT_DESC", { timeleft: waitOneHour.timeleft }))

@@ -58,6 +58,8 @@ ScreenPanel {
                 x: 60; y: 40
                 width: 700
                 elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 40
                 font.pixelSize: 58
                 font.bold: true
                 color: Theme.homeWelcome

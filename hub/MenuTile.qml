@@ -25,6 +25,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 34
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 24
         font.pixelSize: tile.titleSize
         font.bold: true
         color: Theme.homeTileTitle

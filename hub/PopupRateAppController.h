@@ -26,7 +26,8 @@ signals:
 class PopupRateAppController : public PopupController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RateSubPopupController* askRate MEMBER askRate)
+    // The ask; the exercise list is bound to it.
+    Q_PROPERTY(RateSubPopupController* askRate MEMBER askRate NOTIFY askRateChanged)
     Q_PROPERTY(RateSubPopupController* remindAgain MEMBER remindAgain)
     Q_PROPERTY(RateSubPopupController* sad MEMBER sad)
     Q_PROPERTY(RateSubPopupController* messageUs MEMBER messageUs)
@@ -68,6 +69,7 @@ signals:
     // The popup's alpha to 1 over 0.35 s (OutCirc) after `pauseMs`.
     void fadeInAfter(int pauseMs);
     void isSendingChanged();
+    void askRateChanged();
     // The feedback request ended: sent or not.
     void reportSent(bool ok);
 

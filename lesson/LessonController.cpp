@@ -174,14 +174,14 @@ void LessonController::WrongSound()
         Player()->WrongAnswerSound();
 }
 
-void LessonController::PlayWord(const LessonQuestion& question, int which, bool slowly)
+void LessonController::PlayWord(const LessonQuestion& question, int which, bool slowly, const QString& asker)
 {
     if (!Player())
         return;
     QString name = QString::number(question.lessonWord->i);
     if (which > 0)
         name += QStringLiteral("-%1").arg(which - 1);
-    Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, slowly);
+    Player()->PlayLessonAudio(*question.lessonWord, name, m_session.audioFolderPath, asker, slowly);
 }
 
 void LessonController::CardStepFor(QuestionModeController* question, std::optional<CardStep> decided)

@@ -83,7 +83,8 @@ public:
     void HeartLost();
     void TapSound();
     void WrongSound();
-    void PlayWord(const LessonQuestion& question, int which, bool slowly);
+    // `asker` names the sound button whose waves pulse while it plays.
+    void PlayWord(const LessonQuestion& question, int which, bool slowly, const QString& asker);
     // The card's next (or remember) button; `decided` is a step the session already took.
     void CardStepFor(QuestionModeController* question, std::optional<CardStep> decided = std::nullopt);
     // The card's remove confirmation: the word leaves the learner's study and the card's button

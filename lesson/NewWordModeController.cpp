@@ -87,7 +87,10 @@ void NewWordModeController::NextQuestion()
     emit cardChanged();
 }
 
-void NewWordModeController::PlayAudio(int which, bool slowly) { m_lesson->PlayWord(*m_question, which, slowly); }
+void NewWordModeController::PlayAudio(int which, bool slowly, const QString& asker)
+{
+    m_lesson->PlayWord(*m_question, which, slowly, asker);
+}
 
 // ---- translation, article, sound ----
 

@@ -109,8 +109,9 @@ public:
 
     // The next button of the answer card, the remember button of the new-word screen.
     Q_INVOKABLE void NextQuestion();
-    // The speaker buttons: the word (0), the first (1) or second (2) sentence.
-    Q_INVOKABLE void PlayAudio(int which, bool slowly);
+    // The speaker buttons: the word (0), the first (1) or second (2) sentence; `asker` is the
+    // button whose waves pulse.
+    Q_INVOKABLE void PlayAudio(int which, bool slowly, const QString& asker);
 
     // Sentences and definition in the learner's language, and back.
     Q_INVOKABLE void TranslateCard();

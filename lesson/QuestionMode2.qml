@@ -12,7 +12,7 @@ QuestionScreen {
         objectName: "soundEnabled"
         y: 120
         anchors.horizontalCenter: parent.horizontalCenter
-        onClicked: root.question.PlayWord(false)
+        onClicked: root.question.PlayWord(false, soundEnabled.asker)
     }
     Text {
         id: questionWordAlien

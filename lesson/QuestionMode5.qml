@@ -14,7 +14,7 @@ QuestionScreen {
         SpeakerButton {
             id: soundEnabled
             objectName: "soundEnabled"
-            onClicked: root.question.PlayWord(false)
+            onClicked: root.question.PlayWord(false, soundEnabled.asker)
         }
         Text {
             id: wordAlien

@@ -164,7 +164,10 @@ void QuestionModeController::AnimationInFinished()
     m_lesson->PrebuildPreloadedQuestion();
     m_card->Refresh();
     if (m_question->PlaysWord() && !m_question->answer)
-        PlayWord(false);
+        PlayWord(false, QStringLiteral("soundEnabled"));
 }
 
-void QuestionModeController::PlayWord(bool slowly) { m_lesson->PlayWord(*m_question, 0, slowly); }
+void QuestionModeController::PlayWord(bool slowly, const QString& asker)
+{
+    m_lesson->PlayWord(*m_question, 0, slowly, asker);
+}

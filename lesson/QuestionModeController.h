@@ -69,8 +69,9 @@ public:
     // The slide-in ended: the word is played (modes 2, 3, 5) and the next question is built,
     // its screen hidden.
     Q_INVOKABLE void AnimationInFinished();
-    // The speaker button: the word, at normal speed or slowly.
-    Q_INVOKABLE void PlayWord(bool slowly);
+    // The speaker button: the word, at normal speed or slowly; `asker` is the button whose waves
+    // pulse.
+    Q_INVOKABLE void PlayWord(bool slowly, const QString& asker);
 
 signals:
     void questionChanged();

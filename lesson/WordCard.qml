@@ -24,19 +24,23 @@ ScreenPanel {
         property bool grey: true
         spacing: 16
         BtnPlayWord {
+            id: normalSpeed
             objectName: sounds.which === 0 ? (wrap.muted ? "soundMute" : "soundEnabled")
                                            : (wrap.muted ? "soundMuteSentence" + sounds.which : "soundEnabledSentence" + sounds.which)
+            asker: "wordCard." + objectName
             grey: sounds.grey
             muted: wrap.muted
             width: sounds.which === 0 ? 110 : 84; height: width
-            onClicked: wrap.muted ? wrap.card.ShowPopupMute() : wrap.card.PlayAudio(sounds.which, false)
+            onClicked: wrap.muted ? wrap.card.ShowPopupMute() : wrap.card.PlayAudio(sounds.which, false, normalSpeed.asker)
         }
         BtnSlowSound {
+            id: slowly
             objectName: sounds.which === 0 ? "playSlowlyBtn" : "playSentence" + sounds.which + "SlowlyBtn"
+            asker: "wordCard." + objectName
             visible: !wrap.muted
             buttonShape: sounds.which === 0 ? "round" : "noshape"
             scale: sounds.which === 0 ? 0.9 : 0.75
-            onClicked: wrap.card.PlayAudio(sounds.which, true)
+            onClicked: wrap.card.PlayAudio(sounds.which, true, slowly.asker)
         }
     }
     component Sentence: Column {

@@ -57,4 +57,26 @@ std::optional<QByteArray> BuiltInResources::Read(const QString& path)
     return f.readAll();
 }
 
+std::shared_ptr<const QByteArray> BuiltInResources::Map(const QString& path)
+{
+    const QString file = FilePath(path);
+    if (file.isEmpty())
+        return nullptr;
+    auto f = std::make_unique<QFile>(file);
+    if (!f->open(QIODevice::ReadOnly)) {
+        qCWarning(lcResources) << "cannot read resource" << file << f->errorString();
+        return nullptr;
+    }
+    const qint64 size = f->size();
+    if (uchar* bytes = size > 0 ? f->map(0, size) : nullptr) {
+        auto* view = new QByteArray(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
+        // The file (and with it the mapping) goes with the last reader of the bytes.
+        return std::shared_ptr<const QByteArray>(view, [file = f.release()](const QByteArray* v) {
+            delete v;
+            delete file;
+        });
+    }
+    return std::make_shared<const QByteArray>(f->readAll());
+}
+
 void BuiltInResources::ResetForTests() { rootRef().clear(); }

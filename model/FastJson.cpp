@@ -1,5 +1,6 @@
 #include "FastJson.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,8 +9,6 @@
 namespace FastJson {
 
 namespace {
-constexpr int kMaxDepth = 64;
-
 void appendUtf8(std::string& out, uint32_t cp)
 {
     if (cp < 0x80) {
@@ -40,6 +39,32 @@ int hexValue(char c)
     return -1;
 }
 
+bool endsPlainRun(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+// The first quote, backslash or control character at or after p, or end: eight bytes a step.
+const char* plainRunEnd(const char* p, const char* end)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        const uint64_t quote = v ^ (ones * '"'), backslash = v ^ (ones * '\\');
+        // A byte's high bit is set where the byte is one of the three; the lowest one set is
+        // always a true match (a false one needs a borrow from a matching byte below it).
+        const uint64_t found
+            = (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((v - ones * 0x20) & ~v)) & highs;
+        if (found) {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + (std::countr_zero(found) >> 3);
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && !endsPlainRun(*p))
+        ++p;
+    return p;
+}
+
 bool readHex4(const char* s, const char* end, uint32_t& out)
 {
     if (end - s < 4)
@@ -55,68 +80,178 @@ bool readHex4(const char* s, const char* end, uint32_t& out)
 }
 } // namespace
 
-uint32_t Document::newNode()
+Reader::Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+bool Reader::Fail()
 {
-    nodes_.emplace_back();
-    return static_cast<uint32_t>(nodes_.size() - 1);
+    failed_ = true;
+    p_ = end_;
+    return false;
 }
 
-void Document::skipWs()
+void Reader::SkipWs()
 {
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
         ++p_;
 }
 
-bool Document::Parse(const QByteArray& utf8)
+Type Reader::Peek()
 {
-    source_ = utf8;
-    p_ = source_.constData();
-    end_ = p_ + source_.size();
-    nodes_.clear();
-    nodes_.reserve(static_cast<size_t>(source_.size() / 6 + 16));
-    newNode();
-    skipWs();
-    if (!parseValue(0, 0))
-        return false;
-    skipWs();
-    return p_ == end_;
+    SkipWs();
+    if (failed_ || p_ >= end_)
+        return Type::Null;
+    switch (*p_) {
+    case '{': return Type::Object;
+    case '[': return Type::Array;
+    case '"': return Type::String;
+    case 't':
+    case 'f': return Type::Bool;
+    case 'n': return Type::Null;
+    default: return Type::Number;
+    }
 }
 
-bool Document::parseString(std::string_view& out, bool& escaped)
+bool Reader::Enter(Type type)
+{
+    if (Peek() != type || depth_ >= kMaxDepth)
+        return Fail();
+    ++p_;
+    first_[++depth_] = true;
+    return true;
+}
+
+bool Reader::EnterObject() { return Enter(Type::Object); }
+
+bool Reader::EnterArray() { return Enter(Type::Array); }
+
+bool Reader::Next(char close)
+{
+    if (failed_ || depth_ == 0)
+        return Fail();
+    SkipWs();
+    if (p_ >= end_)
+        return Fail();
+    if (*p_ == close) {
+        ++p_;
+        --depth_;
+        return false;
+    }
+    if (first_[depth_]) {
+        first_[depth_] = false;
+        return true;
+    }
+    if (*p_ != ',')
+        return Fail();
+    ++p_;
+    SkipWs();
+    return true;
+}
+
+bool Reader::NextMember(std::string_view& key)
+{
+    if (!Next('}'))
+        return false;
+    bool escaped = false;
+    if (p_ >= end_ || *p_ != '"' || !ReadString(key, escaped))
+        return Fail();
+    SkipWs();
+    if (p_ >= end_ || *p_ != ':')
+        return Fail();
+    ++p_;
+    return true;
+}
+
+bool Reader::NextElement()
+{
+    return Next(']');
+}
+
+bool Reader::Read(Value& out)
+{
+    out = Value();
+    out.type = Peek();
+    if (failed_ || p_ >= end_)
+        return Fail();
+    switch (out.type) {
+    case Type::Object:
+    case Type::Array: return Skip();
+    case Type::String: return ReadString(out.text, out.escaped) || Fail();
+    case Type::Bool:
+        out.boolean = *p_ == 't';
+        return ReadLiteral(out.boolean ? "true" : "false");
+    case Type::Null: return ReadLiteral("null");
+    case Type::Number: return ReadNumber(out) || Fail();
+    }
+    return Fail();
+}
+
+bool Reader::Skip()
+{
+    const Type type = Peek();
+    if (type == Type::Object) {
+        EnterObject();
+        std::string_view key;
+        while (NextMember(key))
+            if (!Skip())
+                return false;
+        return !failed_;
+    }
+    if (type == Type::Array) {
+        EnterArray();
+        while (NextElement())
+            if (!Skip())
+                return false;
+        return !failed_;
+    }
+    Value v;
+    return Read(v);
+}
+
+bool Reader::Finish()
+{
+    SkipWs();
+    return !failed_ && depth_ == 0 && p_ == end_;
+}
+
+bool Reader::ReadLiteral(std::string_view word)
+{
+    if (static_cast<size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
+        return Fail();
+    p_ += word.size();
+    return true;
+}
+
+bool Reader::ReadString(std::string_view& out, bool& escaped)
 {
     // p_ is at the opening quote.
-    ++p_;
-    const char* start = p_;
+    const char* p = p_ + 1;
+    const char* const start = p;
     escaped = false;
-    while (p_ < end_) {
-        const char c = *p_;
-        if (c == '"') {
-            out = std::string_view(start, static_cast<size_t>(p_ - start));
-            ++p_;
+    for (;;) {
+        p = plainRunEnd(p, end_);
+        if (p >= end_)
+            return false;
+        if (*p == '"') {
+            out = std::string_view(start, static_cast<size_t>(p - start));
+            p_ = p + 1;
             return true;
         }
-        if (static_cast<unsigned char>(c) < 0x20)
+        if (*p != '\\' || ++p >= end_)
+            return false; // a control character, or a backslash at the end
+        escaped = true;
+        if (*p == 'u') {
+            uint32_t cp = 0;
+            if (!readHex4(p + 1, end_, cp))
+                return false;
+            p += 4;
+        } else if (*p == '\0' || !std::strchr("\"\\/bfnrt", *p)) {
             return false;
-        if (c == '\\') {
-            escaped = true;
-            if (++p_ >= end_)
-                return false;
-            const char e = *p_;
-            if (e == 'u') {
-                uint32_t cp = 0;
-                if (!readHex4(p_ + 1, end_, cp))
-                    return false;
-                p_ += 4;
-            } else if (!std::strchr("\"\\/bfnrt", e) || e == '\0') {
-                return false;
-            }
         }
-        ++p_;
+        ++p;
     }
-    return false;
 }
 
-bool Document::parseNumber(Node& n)
+bool Reader::ReadNumber(Value& n)
 {
     const char* start = p_;
     if (p_ < end_ && *p_ == '-')
@@ -150,7 +285,6 @@ bool Document::parseNumber(Node& n)
         while (p_ < end_ && *p_ >= '0' && *p_ <= '9')
             ++p_;
     }
-    n.type = Type::Number;
     if (plainInteger) {
         long long v = 0;
         const auto res = std::from_chars(start, p_, v);
@@ -174,121 +308,14 @@ bool Document::parseNumber(Node& n)
     return true;
 }
 
-bool Document::parseValue(uint32_t index, int depth)
+QString Decode(std::string_view raw, bool escaped)
 {
-    if (depth > kMaxDepth || p_ >= end_)
-        return false;
-    const char c = *p_;
-    if (c == '{' || c == '[') {
-        const bool isObject = c == '{';
-        nodes_[index].type = isObject ? Type::Object : Type::Array;
-        ++p_;
-        skipWs();
-        const char close = isObject ? '}' : ']';
-        if (p_ < end_ && *p_ == close) {
-            ++p_;
-            return true;
-        }
-        uint32_t last = 0;
-        while (true) {
-            std::string_view key;
-            if (isObject) {
-                if (p_ >= end_ || *p_ != '"')
-                    return false;
-                bool esc = false;
-                if (!parseString(key, esc))
-                    return false;
-                skipWs();
-                if (p_ >= end_ || *p_ != ':')
-                    return false;
-                ++p_;
-                skipWs();
-            }
-            const uint32_t child = newNode();
-            nodes_[child].key = key;
-            if (last)
-                nodes_[last].next = child;
-            else
-                nodes_[index].firstChild = child;
-            last = child;
-            if (!parseValue(child, depth + 1))
-                return false;
-            skipWs();
-            if (p_ >= end_)
-                return false;
-            if (*p_ == ',') {
-                ++p_;
-                skipWs();
-                continue;
-            }
-            if (*p_ == close) {
-                ++p_;
-                return true;
-            }
-            return false;
-        }
-    }
-    if (c == '"') {
-        std::string_view s;
-        bool esc = false;
-        if (!parseString(s, esc))
-            return false;
-        nodes_[index].type = Type::String;
-        nodes_[index].text = s;
-        nodes_[index].escaped = esc;
-        return true;
-    }
-    auto literal = [this](const char* word) {
-        const size_t n = std::strlen(word);
-        if (static_cast<size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0)
-            return false;
-        p_ += n;
-        return true;
-    };
-    if (c == 't' || c == 'f') {
-        const bool value = c == 't';
-        if (!literal(value ? "true" : "false"))
-            return false;
-        nodes_[index].type = Type::Bool;
-        nodes_[index].boolean = value;
-        return true;
-    }
-    if (c == 'n') {
-        nodes_[index].type = Type::Null;
-        return literal("null");
-    }
-    Node& n = nodes_[index];
-    return parseNumber(n);
-}
-
-const Node* Document::Member(const Node& obj, std::string_view key) const
-{
-    if (obj.type != Type::Object)
-        return nullptr;
-    for (const Node* c = FirstChild(obj); c; c = Next(*c))
-        if (c->key == key)
-            return c;
-    return nullptr;
-}
-
-size_t Document::ChildCount(const Node& n) const
-{
-    size_t count = 0;
-    for (const Node* c = FirstChild(n); c; c = Next(*c))
-        ++count;
-    return count;
-}
-
-QString Document::String(const Node& n)
-{
-    if (n.type != Type::String)
-        return {};
-    if (!n.escaped)
-        return QString::fromUtf8(n.text.data(), static_cast<qsizetype>(n.text.size()));
+    if (!escaped)
+        return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
     std::string out;
-    out.reserve(n.text.size());
-    const char* s = n.text.data();
-    const char* end = s + n.text.size();
+    out.reserve(raw.size());
+    const char* s = raw.data();
+    const char* end = s + raw.size();
     while (s < end) {
         if (*s != '\\') {
             out += *s++;

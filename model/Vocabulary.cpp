@@ -9,9 +9,13 @@
 
 #include "FastJson.h"
 
-using FastJson::Document;
-using FastJson::Node;
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+using FastJson::Reader;
 using FastJson::Type;
+using FastJson::Value;
 
 namespace {
 struct State {
@@ -39,40 +43,135 @@ QString translationPath()
     return QStringLiteral("Vocabulary/") + LanguageConfig::learningLanguage + u'/' + Player::profile.native;
 }
 
-// The table's bytes stay alive in source for the texts decoded when read.
-bool readTable(const QString& path, Document& doc, std::shared_ptr<const QByteArray>& source)
+// The table's bytes, kept alive by the texts decoded when read; nullptr when missing.
+std::shared_ptr<const QByteArray> readTable(const QString& path)
 {
-    auto bytes = BuiltInResources::Read(path);
-    if (!bytes) {
+    auto bytes = BuiltInResources::Map(path);
+    if (!bytes)
         Breadcrumbs::Log(QStringLiteral("vocabulary resource missing: ") + path);
-        return false;
-    }
-    source = std::make_shared<const QByteArray>(std::move(*bytes));
-    if (!doc.Parse(*source) || doc.Root().type != Type::Object) {
-        Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path);
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
-QString text(const Node& n) { return Document::String(n); }
+void logUnreadable(const QString& path) { Breadcrumbs::Log(QStringLiteral("vocabulary resource unreadable: ") + path); }
 
-VocabularyText lazyText(const Node& n, const std::shared_ptr<const QByteArray>& source, bool rightToLeft = false)
+std::string_view view(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
+// Entries a table can hold at most: each is an object.
+size_t objectsAtMost(std::string_view text)
 {
-    if (n.type != Type::String)
-        return {};
-    return VocabularyText::FromJson(source, n.text, n.escaped, rightToLeft);
+    size_t count = 0;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '{', text.data() + text.size() - p)));
+         ++p)
+        ++count;
+    return count;
 }
 
-int integer(const Node& n) { return n.type == Type::Number && n.integral ? n.integer : 0; }
+// The root object's members, each handed to onMember, which reads its value; false when the
+// text is not one complete JSON object.
+template <typename OnMember> bool readRoot(Reader& r, OnMember&& onMember)
+{
+    if (!r.EnterObject())
+        return false;
+    std::string_view key;
+    while (r.NextMember(key))
+        if (!onMember(key))
+            return false;
+    return r.Finish();
+}
+
+// The array the reader stands at, one entry an element: onEntry() starts it, then onField(key,
+// value) for each member of an object element (other elements are entries without fields).
+// Anything else than an array is skipped.
+template <typename OnEntry, typename OnField> bool readEntries(Reader& r, OnEntry&& onEntry, OnField&& onField)
+{
+    if (r.Peek() != Type::Array)
+        return r.Skip();
+    r.EnterArray();
+    std::string_view key;
+    Value v;
+    while (r.NextElement()) {
+        onEntry();
+        if (r.Peek() != Type::Object) {
+            if (!r.Skip())
+                return false;
+            continue;
+        }
+        r.EnterObject();
+        while (r.NextMember(key)) {
+            if (!r.Read(v))
+                return false;
+            onField(key, v);
+        }
+    }
+    return !r.Failed();
+}
+
+QString text(const Value& v) { return FastJson::Decode(v); }
+
+// A string value kept small until it is used (anything else reads back as null).
+class RawText {
+public:
+    RawText() = default;
+    explicit RawText(const Value& v)
+        : m_data(v.type == Type::String ? v.text.data() : nullptr)
+        , m_size(static_cast<uint32_t>(v.text.size()))
+        , m_escaped(v.escaped)
+    {
+    }
+    Value value() const
+    {
+        Value v;
+        if (m_data) {
+            v.type = Type::String;
+            v.text = std::string_view(m_data, m_size);
+            v.escaped = m_escaped;
+        }
+        return v;
+    }
+
+private:
+    const char* m_data = nullptr;
+    uint32_t m_size = 0;
+    bool m_escaped = false;
+};
+
+// Texts with a few values over the whole table (levels, articles) share one string each.
+class SharedTexts {
+public:
+    QString operator()(const Value& v)
+    {
+        if (v.type != Type::String || v.escaped)
+            return text(v);
+        for (const auto& [raw, s] : m_seen)
+            if (raw == v.text)
+                return s;
+        QString s = text(v);
+        if (m_seen.size() < kMax)
+            m_seen.emplace_back(v.text, s);
+        return s;
+    }
+
+private:
+    static constexpr size_t kMax = 16;
+    std::vector<std::pair<std::string_view, QString>> m_seen;
+};
+
+VocabularyText lazyText(const Value& v, const std::shared_ptr<const QByteArray>& source, bool rightToLeft = false)
+{
+    if (v.type != Type::String || v.text.empty())
+        return {};
+    return VocabularyText::FromJson(source, v.text, v.escaped, rightToLeft);
+}
+
+int integer(const Value& v) { return v.type == Type::Number && v.integral ? v.integer : 0; }
 
 // "drawable": 0 (or false) marks a word without a picture of its own; absent means drawable.
-bool drawable(const Node& n)
+bool drawable(const Value& v)
 {
-    if (n.type == Type::Bool)
-        return n.boolean;
-    if (n.type == Type::Number)
-        return n.number != 0.0;
+    if (v.type == Type::Bool)
+        return v.boolean;
+    if (v.type == Type::Number)
+        return v.number != 0.0;
     return true;
 }
 } // namespace
@@ -112,84 +211,107 @@ void Vocabulary::LoadWordsFromJson()
 {
     auto& words = state().vocabularyWordList.list;
     words.clear();
-    Document doc;
-    std::shared_ptr<const QByteArray> source;
-    if (!readTable(vocabularyPath(), doc, source))
+    const QString path = vocabularyPath();
+    const auto source = readTable(path);
+    if (!source)
         return;
-    const Node* array = doc.Member(doc.Root(), "list");
-    if (!array || array->type != Type::Array)
-        return;
-    words.reserve(doc.ChildCount(*array));
-    for (const Node* e = doc.FirstChild(*array); e; e = doc.Next(*e)) {
-        VocabularyWord w;
-        w.i = static_cast<int>(words.size()); // the id is the position in the table
-        for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
-            const std::string_view k = m->key;
-            if (k == "alien") w.alien = text(*m);
-            else if (k == "native") w.native = text(*m);
-            else if (k == "scr") w.scr = text(*m);
-            else if (k == "localFile") w.localFile = integer(*m);
-            else if (k == "exp1") w.exp1 = lazyText(*m, source);
-            else if (k == "exp2") w.exp2 = lazyText(*m, source);
-            else if (k == "exp1Native") w.exp1Native = lazyText(*m, source);
-            else if (k == "exp2Native") w.exp2Native = lazyText(*m, source);
-            else if (k == "mean") w.mean = lazyText(*m, source);
-            else if (k == "meanNative") w.meanNative = lazyText(*m, source);
-            else if (k == "lv") w.lv = text(*m);
-            else if (k == "article") w.article = text(*m);
-            else if (k == "drawable") w.drawable = drawable(*m);
-        }
-        words.push_back(std::move(w));
+    words.reserve(objectsAtMost(view(*source)));
+    SharedTexts level, article;
+    bool listSeen = false;
+    Reader r(view(*source));
+    const bool ok = readRoot(r, [&](std::string_view key) {
+        if (key != "list" || listSeen)
+            return r.Skip();
+        listSeen = true;
+        return readEntries(
+            r,
+            [&] {
+                words.emplace_back();
+                words.back().i = static_cast<int>(words.size() - 1); // the id is the position in the table
+            },
+            [&](std::string_view k, const Value& m) {
+                VocabularyWord& w = words.back();
+                if (k == "alien") w.alien = text(m);
+                else if (k == "native") w.native = text(m);
+                else if (k == "scr") w.scr = text(m);
+                else if (k == "localFile") w.localFile = integer(m);
+                else if (k == "exp1") w.exp1 = lazyText(m, source);
+                else if (k == "exp2") w.exp2 = lazyText(m, source);
+                else if (k == "exp1Native") w.exp1Native = lazyText(m, source);
+                else if (k == "exp2Native") w.exp2Native = lazyText(m, source);
+                else if (k == "mean") w.mean = lazyText(m, source);
+                else if (k == "meanNative") w.meanNative = lazyText(m, source);
+                else if (k == "lv") w.lv = level(m);
+                else if (k == "article") w.article = article(m);
+                else if (k == "drawable") w.drawable = drawable(m);
+            });
+    });
+    if (!ok) {
+        words.clear();
+        logUnreadable(path);
     }
 }
 
 void Vocabulary::TranslateContent()
 {
     State& s = state();
-    Document doc;
-    std::shared_ptr<const QByteArray> source;
-    if (!readTable(translationPath(), doc, source))
+    const QString path = translationPath();
+    const auto source = readTable(path);
+    if (!source)
         return;
     const bool rtl = RightToLeft::IsRightToLeftLanguage(Player::profile.native);
-    auto tr = [rtl](const Node& n) { return rtl ? RightToLeft::Convert(text(n)) : text(n); };
+    auto tr = [rtl](const Value& v) { return rtl ? RightToLeft::Convert(text(v)) : text(v); };
 
-    TranslationList t;
-    const Node& root = doc.Root();
-    if (const Node* entries = doc.Member(root, "list"); entries && entries->type == Type::Array) {
-        t.list.reserve(doc.ChildCount(*entries));
-        for (const Node* e = doc.FirstChild(*entries); e; e = doc.Next(*e)) {
-            Translation x;
-            for (const Node* m = doc.FirstChild(*e); m; m = doc.Next(*m)) {
-                const std::string_view k = m->key;
-                if (k == "native") x.native = tr(*m);
-                else if (k == "exp1Native") x.exp1Native = lazyText(*m, source, rtl);
-                else if (k == "exp2Native") x.exp2Native = lazyText(*m, source, rtl);
-                else if (k == "meanNative") x.meanNative = lazyText(*m, source, rtl);
-            }
-            t.list.push_back(std::move(x));
-        }
-    }
-    auto named = [&](const char* key, auto& out) {
-        const Node* list = doc.Member(root, key);
-        if (!list || list->type != Type::Array)
-            return;
-        for (const Node* e = doc.FirstChild(*list); e; e = doc.Next(*e)) {
-            const Node* id = doc.Member(*e, "id");
-            const Node* name = doc.Member(*e, "name");
-            out.push_back({id ? integer(*id) : 0, name ? tr(*name) : QString()});
-        }
+    // The entries' texts are taken once the whole table has read well: a damaged one changes nothing.
+    struct EntryTexts {
+        RawText native, exp1Native, exp2Native, meanNative;
     };
-    named("categoryList", t.categoryList);
-    named("subtitleList", t.subtitleList);
+    std::vector<EntryTexts> entries;
+    entries.reserve(objectsAtMost(view(*source)));
+    TranslationList t;
+    Reader r(view(*source));
+    auto named = [&](auto& out) {
+        return readEntries(
+            r, [&] { out.push_back({}); },
+            [&](std::string_view k, const Value& m) {
+                if (k == "id") out.back().id = integer(m);
+                else if (k == "name") out.back().name = tr(m);
+            });
+    };
+    bool listSeen = false, categoriesSeen = false, subtitlesSeen = false;
+    const bool ok = readRoot(r, [&](std::string_view key) {
+        auto first = [&key](std::string_view name, bool& seen) { return key == name && !std::exchange(seen, true); };
+        if (first("list", listSeen))
+            return readEntries(
+                r, [&] { entries.emplace_back(); },
+                [&](std::string_view k, const Value& m) {
+                    EntryTexts& e = entries.back();
+                    if (k == "native") e.native = RawText(m);
+                    else if (k == "exp1Native") e.exp1Native = RawText(m);
+                    else if (k == "exp2Native") e.exp2Native = RawText(m);
+                    else if (k == "meanNative") e.meanNative = RawText(m);
+                });
+        if (first("categoryList", categoriesSeen))
+            return named(t.categoryList);
+        if (first("subtitleList", subtitlesSeen))
+            return named(t.subtitleList);
+        return r.Skip();
+    });
+    if (!ok) {
+        logUnreadable(path);
+        return;
+    }
 
     // Words beyond the end of the table keep their texts; extra entries are ignored.
     auto& words = s.vocabularyWordList.list;
-    const size_t n = std::min(words.size(), t.list.size());
+    const size_t n = std::min(words.size(), entries.size());
     for (size_t k = 0; k < n; ++k) {
-        words[k].native = t.list[k].native;
-        words[k].meanNative = t.list[k].meanNative;
-        words[k].exp1Native = t.list[k].exp1Native;
-        words[k].exp2Native = t.list[k].exp2Native;
+        const EntryTexts& e = entries[k];
+        VocabularyWord& w = words[k];
+        w.native = tr(e.native.value());
+        w.exp1Native = lazyText(e.exp1Native.value(), source, rtl);
+        w.exp2Native = lazyText(e.exp2Native.value(), source, rtl);
+        w.meanNative = lazyText(e.meanNative.value(), source, rtl);
     }
     for (AppDictionary& d : AppDictionaries::list()) {
         for (const TranslationCategory& c : t.categoryList)

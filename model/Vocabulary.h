@@ -27,13 +27,6 @@ struct VocabularyWordList {
     std::vector<VocabularyWord> list;
 };
 
-struct Translation {
-    QString native;
-    VocabularyText exp1Native;
-    VocabularyText exp2Native;
-    VocabularyText meanNative;
-};
-
 struct TranslationCategory {
     int id = 0;
     QString name;
@@ -44,8 +37,8 @@ struct TranslationSubtitle {
     QString name;
 };
 
+// The theme names of the native-language table (its word texts go straight into the words).
 struct TranslationList {
-    std::vector<Translation> list;
     std::vector<TranslationCategory> categoryList;
     std::vector<TranslationSubtitle> subtitleList;
 };

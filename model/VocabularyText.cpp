@@ -19,10 +19,6 @@ QString VocabularyText::toString() const
 {
     if (!m_source)
         return m_text;
-    FastJson::Node n;
-    n.type = FastJson::Type::String;
-    n.text = std::string_view(m_raw, m_size);
-    n.escaped = m_escaped;
-    const QString text = FastJson::Document::String(n);
+    const QString text = FastJson::Decode(std::string_view(m_raw, m_size), m_escaped);
     return m_rightToLeft ? RightToLeft::Convert(text) : text;
 }

@@ -53,6 +53,109 @@ void RemoveOwnerlessLock(const QString& filePath)
     }
 }
 
+// Settings files of the plain shape this store writes are read without QSettings: lines
+// "key=value" under [General], keys of letters, digits, '_', '-' and '.', values strings, quoted
+// when they hold ',', ';' or '=', with the one-letter escapes. QSettings decodes such a value piece
+// by piece between escapes, and a profile holds an escaped quote every few characters. Anything
+// else (other sections, string lists, '@' values, numeric escapes, line continuations, damaged
+// UTF-8) is left to QSettings.
+
+// One value as QSettings reads it; nullopt when it is not of the plain shape.
+std::optional<QString> UnescapedIniValue(QByteArrayView v)
+{
+    if (v.isEmpty())
+        return QStringLiteral("");
+    if (v.front() == '@')
+        return std::nullopt;
+    const bool quoted = v.front() == '"';
+    if (quoted) {
+        if (v.size() < 2 || v.back() != '"')
+            return std::nullopt;
+        v = v.sliced(1, v.size() - 2);
+    } else if (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t') {
+        return std::nullopt;
+    }
+    QByteArray out;
+    out.reserve(v.size());
+    const char* s = v.data();
+    const char* end = s + v.size();
+    while (s < end) {
+        const char* run = s;
+        while (s < end && *s != '\\' && *s != '"' && (quoted || (*s != ',' && *s != ';')))
+            ++s;
+        out.append(run, s - run);
+        if (s == end)
+            break;
+        if (*s != '\\' || ++s == end)
+            return std::nullopt;
+        switch (*s++) {
+        case 'a': out += '\a'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'v': out += '\v'; break;
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        default: return std::nullopt;
+        }
+    }
+    if (!QUtf8StringView(out).isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(out);
+}
+
+} // namespace
+
+std::optional<QMap<QString, QVariant>> IniPreferenceStore::ReadPlainFile(const QString& path)
+{
+    QMap<QString, QVariant> values;
+    QFile file(path);
+    if (!file.exists())
+        return values;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    if (data.startsWith("\xEF\xBB\xBF"))
+        return std::nullopt;
+    // A backslash that escapes nothing at the end of a line joins the next line to it.
+    auto endsInContinuation = [](QByteArrayView line) {
+        qsizetype backslashes = 0;
+        while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
+            ++backslashes;
+        return backslashes % 2 == 1;
+    };
+    auto plainKeyChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+            || c == '.';
+    };
+    for (QByteArrayView rest(data); !rest.isEmpty();) {
+        const qsizetype eol = rest.indexOf('\n');
+        QByteArrayView line = eol < 0 ? rest : rest.first(eol);
+        rest = eol < 0 ? QByteArrayView() : rest.sliced(eol + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line == "[General]")
+            continue;
+        if (line.contains('\r') || endsInContinuation(line))
+            return std::nullopt;
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            return std::nullopt;
+        for (const char c : line.first(eq))
+            if (!plainKeyChar(c))
+                return std::nullopt;
+        const auto value = UnescapedIniValue(line.sliced(eq + 1));
+        if (!value)
+            return std::nullopt;
+        values.insert(QString::fromLatin1(line.first(eq)), *value);
+    }
+    return values;
+}
+
+namespace {
+
 std::optional<QString> ReadLastGood(const QString& path)
 {
     QFile file(path);
@@ -224,14 +327,16 @@ IniPreferenceStore::IniPreferenceStore(const QString& filePath) : path_(filePath
 {
     RemoveOwnerlessLock(path_);
     bool migrate = false;
-    {
+    if (auto plain = ReadPlainFile(path_)) {
+        values_ = std::move(*plain);
+    } else {
         QSettings file(path_, QSettings::IniFormat);
         if (file.status() != QSettings::NoError)
             qWarning() << "preference store: could not read" << path_ << "- starting empty";
         for (const QString& key : file.allKeys())
             values_.insert(key, file.value(key));
-        migrate = values_.contains(LastGoodKey());
     }
+    migrate = values_.contains(LastGoodKey());
     // A copy still inside the INI file was written by an earlier version, or stands beside a
     // side file of the same text after a kill mid-move: either way it is the newest, and moves.
     const std::optional<QString> lastGood = ReadLastGood(IniPreferenceStore::LastGoodProfilePathFor(path_));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -47,6 +48,10 @@ public:
         int lastGoodProfile = 0;
     };
     Rewrites RewritesSoFar() const;
+
+    // The values of a settings file of the plain shape this store writes, read without QSettings;
+    // nullopt when the file has any other shape (QSettings then reads it). A missing file is empty.
+    static std::optional<QMap<QString, QVariant>> ReadPlainFile(const QString& path);
 
 private:
     class Writer;

@@ -7,6 +7,7 @@
 #include "platform/AudioOutput.h"
 #include "platform/Services.h"
 #include "Utility.h"
+#include "VolumeIcons.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -83,36 +84,37 @@ void AudioManagerController::MuteSound(bool muteStatus)
 }
 
 void AudioManagerController::playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
-                                             bool playSlowly)
+                                             const QString& asker, bool playSlowly)
 {
-    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, playSlowly);
+    PlayLessonAudio(LessonWord(wordIndex), audioFileName, folderPath, asker, playSlowly);
 }
 
 void AudioManagerController::PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
-                                             const QString& folderPath, bool playSlowly)
+                                             const QString& folderPath, const QString& asker, bool playSlowly)
 {
     StopCurrentAudio();
     if (const PreparedSound* ready = Prepared(audioFileName, folderPath); ready && ready->normal) {
         m_audioClip = ready->normal;
         if (playSlowly && ready->slow)
-            PlayProcessedClip(*ready->slow, false); // re-timed already
+            PlayProcessedClip(*ready->slow, asker, false); // re-timed already
         else
-            PlayProcessedClip(*ready->normal, playSlowly);
+            PlayProcessedClip(*ready->normal, asker, playSlowly);
         return;
     }
     const VocabularyWord* entry = Vocabulary::SearchWordById(lessonWord.i);
     if (entry && entry->localFile == 1) {
         m_audioClip = BuiltInSounds::Load(QStringLiteral("Audio/") + folderPath + u'/' + audioFileName);
         if (m_audioClip)
-            PlayProcessedClip(*m_audioClip, playSlowly);
+            PlayProcessedClip(*m_audioClip, asker, playSlowly);
         return;
     }
-    m_tasks.Start([this, audioFileName, folderPath, playSlowly] {
-        return LoadAudioFromFileIE(audioFileName, folderPath, playSlowly);
+    m_tasks.Start([this, audioFileName, folderPath, asker, playSlowly] {
+        return LoadAudioFromFileIE(audioFileName, folderPath, asker, playSlowly);
     });
 }
 
-QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly)
+QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QString folder, QString asker,
+                                                          bool playSlowly)
 {
     m_loading = true;
     // The load completes on a later frame, as a file request does.
@@ -126,10 +128,10 @@ QCoro::Task<> AudioManagerController::LoadAudioFromFileIE(QString fileName, QStr
     if (!clip)
         co_return;
     m_audioClip = std::move(clip);
-    PlayProcessedClip(*m_audioClip, playSlowly);
+    PlayProcessedClip(*m_audioClip, asker, playSlowly);
 }
 
-void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
+void AudioManagerController::PlayProcessedClip(AudioClip clip, const QString& asker, bool playSlowly)
 {
     AudioOutput* out = Services::Audio();
     if (!out || clip.samples.empty())
@@ -142,7 +144,7 @@ void AudioManagerController::PlayProcessedClip(AudioClip clip, bool playSlowly)
     out->Play(clip);
     emit clipStarted(clip.name, clip.lengthSeconds());
     const int count = std::max(1, RoundHalfToEven(clip.lengthSeconds()));
-    AnimateVolumeIcons(count);
+    AnimateVolumeIcons(count, asker);
 }
 
 void AudioManagerController::StopCurrentAudio()
@@ -153,7 +155,7 @@ void AudioManagerController::StopCurrentAudio()
         out->Stop();
     if (m_pulsing) {
         m_pulsing = false;
-        emit volumeIconsStopped();
+        VolumeIcons::instance()->Stop();
     }
 }
 
@@ -218,11 +220,12 @@ bool AudioManagerController::IsPrepared(const QString& audioFileName, const QStr
     return p && p->normal;
 }
 
-void AudioManagerController::AnimateVolumeIcons(int count)
+void AudioManagerController::AnimateVolumeIcons(int count, const QString& asker)
 {
     m_lastPulseCount = count;
+    m_lastPulseAsker = asker;
     m_pulsing = true;
-    emit volumeIconsPulse(count);
+    VolumeIcons::instance()->Pulse(asker, count);
 }
 
 AudioClip AudioManagerController::ProcessTempo(const AudioClip& clip, float tempoValue)

@@ -17,9 +17,8 @@ struct LessonWord;
 
 // The app's one sound player, reached through DontDestroy::audioController. Plays on the
 // installed audio output (Services::Audio()); without one every operation is a no-op.
-// A pronunciation asks the asking screen's speaker icon to pulse with volumeIconsPulse(count):
-// both waves `volumeIcon2` and `volumeIcon3` fade to 0 over 0.15 s (InSine), then each fades to 1
-// over 0.3 s (InQuint), then a 0.1 s pause, `count` times; volumeIconsStopped() ends it.
+// A pronunciation pulses the waves of the sound button that asked for it: VolumeIcons.pulse(asker,
+// count) runs the pulse `count` times (WavePulse.qml); VolumeIcons.stopped() ends it.
 class AudioManagerController : public QObject, public QQmlParserStatus, public SoundPlayer {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -43,9 +42,9 @@ public:
     Q_INVOKABLE void MuteSound(bool muteStatus) override;
     // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE".
     void PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName, const QString& folderPath,
-                         bool playSlowly) override;
+                         const QString& asker, bool playSlowly) override;
     Q_INVOKABLE void playLessonAudio(int wordIndex, const QString& audioFileName, const QString& folderPath,
-                                     bool playSlowly);
+                                     const QString& asker, bool playSlowly);
     Q_INVOKABLE void StopCurrentAudio() override;
     // Decoded and re-timed off the interface thread; the last few prepared are kept.
     void PrepareLessonAudio(const LessonWord& lessonWord, const QString& audioFileName, const QString& folderPath,
@@ -56,8 +55,9 @@ public:
 
     bool IsMuted() const override;
     const std::optional<AudioClip>& audioClip() const { return m_audioClip; }
-    // Repeat count of the last icon pulse (0 before any).
+    // Repeat count and asker of the last icon pulse (0 and empty before any).
     int LastPulseCount() const { return m_lastPulseCount; }
+    const QString& LastPulseAsker() const { return m_lastPulseAsker; }
     bool IsPulsing() const { return m_pulsing; }
     bool IsLoading() const { return m_loading; }
 
@@ -68,16 +68,14 @@ public:
 
 signals:
     void mutedChanged();
-    // A clip was handed to the output (tests and the speaker icons follow it).
+    // A clip was handed to the output (tests follow it).
     void clipStarted(const QString& name, double lengthSeconds);
-    void volumeIconsPulse(int count);
-    void volumeIconsStopped();
 
 private:
     void PlayBuiltIn(const QString& path, std::optional<float> volume);
-    void PlayProcessedClip(AudioClip clip, bool playSlowly);
-    QCoro::Task<> LoadAudioFromFileIE(QString fileName, QString folder, bool playSlowly);
-    void AnimateVolumeIcons(int count);
+    void PlayProcessedClip(AudioClip clip, const QString& asker, bool playSlowly);
+    QCoro::Task<> LoadAudioFromFileIE(QString fileName, QString folder, QString asker, bool playSlowly);
+    void AnimateVolumeIcons(int count, const QString& asker);
 
     // A pronunciation decoded ahead: pending until its worker is done.
     struct PreparedSound {
@@ -92,6 +90,7 @@ private:
     std::optional<AudioClip> m_audioClip;
     bool m_pulsing = false;
     int m_lastPulseCount = 0;
+    QString m_lastPulseAsker;
     bool m_loading = false;
     TaskScope m_tasks;
 };

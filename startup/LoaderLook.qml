@@ -41,7 +41,12 @@ Item {
         id: line1
         objectName: "line1"
         y: 1030
+        width: 980
         anchors.horizontalCenter: parent.horizontalCenter
+        horizontalAlignment: Text.AlignHCenter
+        // one line: a long title shrinks to the canvas
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 40
         font.pixelSize: root.line1Size
         font.bold: true
         color: Theme.accent

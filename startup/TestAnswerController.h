@@ -4,18 +4,21 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // One row of the answer review (TestAnswerRow.qml: `id`, `body`, `userAnswer`, `correctAnswer`).
-// The answers are marked up in the theme's right and wrong colours.
+// The two answer lines come as parts: the line's own text, unmarked, and the answer marked
+// "right" or "wrong"; the row colours them.
 class TestAnswerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("rows are made by the answer review")
     Q_PROPERTY(QString idText READ IdText NOTIFY textsChanged)
     Q_PROPERTY(QString body READ BodyText NOTIFY textsChanged)
-    Q_PROPERTY(QString userAnswer READ UserAnswerText NOTIFY textsChanged)
-    Q_PROPERTY(QString correctAnswer READ CorrectAnswerText NOTIFY textsChanged)
+    // Lists of {text, mark}: mark "" for the line's own text, "right" or "wrong" for the answer.
+    Q_PROPERTY(QVariantList userAnswer READ UserAnswerParts NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList correctAnswer READ CorrectAnswerParts NOTIFY textsChanged)
 
 public:
     using QObject::QObject;
@@ -26,15 +29,16 @@ public:
     void Start();
     QString IdText() const { return m_id; }
     QString BodyText() const { return m_body; }
-    QString UserAnswerText() const { return m_user; }
-    QString CorrectAnswerText() const { return m_correct; }
+    QVariantList UserAnswerParts() const { return m_user; }
+    QVariantList CorrectAnswerParts() const { return m_correct; }
 
-    // The text, escaped, in the theme's right or wrong colour.
-    static QString Colored(bool right, const QString& text);
+    // The text `key` with `answer` in place of its {placeholder}, as parts.
+    static QVariantList MarkedLine(const QString& key, const QString& placeholder, const QString& answer, bool right);
 
 signals:
     void textsChanged();
 
 private:
-    QString m_id, m_body, m_user, m_correct;
+    QString m_id, m_body;
+    QVariantList m_user, m_correct;
 };

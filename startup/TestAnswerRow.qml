@@ -2,12 +2,23 @@ import QtQuick
 import startup
 import ui
 
-// One row of the answer review.
+// One row of the answer review. The answer lines are coloured here: the row's parts marked
+// "right" or "wrong" take the theme's answer colours, every part shown as text.
 Item {
     id: row
     required property TestAnswerController modelData
     width: 960
     height: column.height + 50
+
+    function marked(parts) {
+        return parts.map(part => {
+            const text = part.text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            if (part.mark === "")
+                return text
+            const colour = part.mark === "right" ? Theme.answerRight : Theme.answerWrong
+            return "<font color=\"" + colour + "\">" + text + "</font>"
+        }).join("")
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -40,13 +51,13 @@ Item {
             objectName: "userAnswer"
             width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText
             font.pixelSize: 36; color: Theme.ink
-            text: row.modelData.userAnswer
+            text: row.marked(row.modelData.userAnswer)
         }
         Text {
             objectName: "correctAnswer"
             width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.StyledText
             font.pixelSize: 36; color: Theme.ink
-            text: row.modelData.correctAnswer
+            text: row.marked(row.modelData.correctAnswer)
         }
     }
 }

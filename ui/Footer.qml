@@ -76,6 +76,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 visible: tab.active
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 22
                 font.pixelSize: 30
                 font.bold: true
                 color: Theme.footerActiveTitle

@@ -16,10 +16,11 @@ public:
     // The output is muted: the word card shows its mute icons and binds no play button.
     virtual bool IsMuted() const { return false; }
     virtual void StopCurrentAudio() = 0;
-    // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE". While it plays, the
-    // player's volumeIconsPulse(count) signal tells the asking screen's speaker icon to pulse.
+    // A pronunciation: audioFileName "1234" or "1234-0", folderPath "GB_MALE". `asker` names the
+    // sound button that asked ("soundEnabled", "playSlowlyBtn"); while the sound plays, that
+    // button's waves pulse (VolumeIcons).
     virtual void PlayLessonAudio(const LessonWord& lessonWord, const QString& audioFileName,
-                                 const QString& folderPath, bool playSlowly) = 0;
+                                 const QString& folderPath, const QString& asker, bool playSlowly) = 0;
     // Decodes a pronunciation ahead (and re-times its slow version when slowToo), so that a
     // later PlayLessonAudio of it starts at once.
     virtual void PrepareLessonAudio(const LessonWord& /*lessonWord*/, const QString& /*audioFileName*/,

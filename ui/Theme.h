@@ -153,6 +153,12 @@ class Theme : public QObject {
     Q_PROPERTY(QColor cardExtraText READ CardExtraText NOTIFY nightChanged) // word card: remove, reset, report
     Q_PROPERTY(QColor continueText READ ContinueText NOTIFY nightChanged) // continue buttons
     Q_PROPERTY(QColor placeholder READ Placeholder NOTIFY nightChanged) // input placeholder and text
+    // The desktop sponsor card that stands in for a rewarded video.
+    Q_PROPERTY(QColor sponsorCover READ SponsorCover NOTIFY nightChanged) // the cover behind the card
+    Q_PROPERTY(QColor sponsorCard READ SponsorCard NOTIFY nightChanged)
+    Q_PROPERTY(QColor sponsorText READ SponsorText NOTIFY nightChanged)
+    Q_PROPERTY(QColor sponsorCountdown READ SponsorCountdown NOTIFY nightChanged)
+    Q_PROPERTY(QColor sponsorClose READ SponsorClose NOTIFY nightChanged)
     // The scale the window draws the canvas at: pictures are decoded at the size they are drawn,
     // not at their size on the canvas.
     Q_PROPERTY(qreal pictureScale READ PictureScale WRITE SetPictureScale NOTIFY pictureScaleChanged)
@@ -294,6 +300,11 @@ public:
     QColor CardExtraText() const { return Pick("cardExtraText"); }
     QColor ContinueText() const { return Pick("continueText"); }
     QColor Placeholder() const { return Pick("placeholder"); }
+    QColor SponsorCover() const { return Pick("sponsorCover"); }
+    QColor SponsorCard() const { return Pick("sponsorCard"); }
+    QColor SponsorText() const { return Pick("sponsorText"); }
+    QColor SponsorCountdown() const { return Pick("sponsorCountdown"); }
+    QColor SponsorClose() const { return Pick("sponsorClose"); }
     qreal PictureScale() const { return m_pictureScale; }
     void SetPictureScale(qreal scale);
 

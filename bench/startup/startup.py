@@ -4,6 +4,8 @@ the app prints its "scene Preload" line (the splash's first frame with the catal
 and the words loaded) or, for the packaged trainers, when their main window is mapped (polled with
 xdotool). Peak resident memory is the child's ru_maxrss. Every case runs once a round, the rounds
 interleave the cases, and each figure is the median of the rounds with the load average beside it.
+OpenGL runs draw with Mesa's software rasteriser under Xvfb; the "first run" row starts each time
+with an empty cache folder (no shaders, pipelines or compiled QML kept from an earlier start).
 usage: startup.py --build BUILD --inputs DIR [--runs N] [--words 3128 10000] [--trainers] [--compare EXE]"""
 import argparse
 import os
@@ -138,6 +140,18 @@ def main():
                 if a.compare:
                     cases.append(("compared app, %d words, %s" % (words, renderer),
                                   lambda ours=ours: ours(exe=os.path.abspath(a.compare))))
+                if renderer == "opengl" and words == a.words[0]:
+                    # The first start on a new machine: no shader, pipeline or QML cache yet.
+                    def first(ours=ours, env=env, exe=exe):
+                        cache = os.path.join(scratch, "first-run-cache")
+                        shutil.rmtree(cache, ignore_errors=True)
+                        os.makedirs(cache)
+                        return ours(env=dict(env, XDG_CACHE_HOME=cache), exe=exe)
+
+                    cases.append(("words app, %d words, %s, first run" % (words, renderer), first))
+                    if a.compare:
+                        cases.append(("compared app, %d words, %s, first run" % (words, renderer),
+                                      lambda first=first: first(exe=os.path.abspath(a.compare))))
         if a.trainers:
             for count in a.kvtml:
                 kv = os.path.join(a.inputs, "words-%d.kvtml" % count)

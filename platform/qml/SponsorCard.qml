@@ -1,4 +1,5 @@
 import QtQuick
+import ui
 
 // Stand-in for a rewarded video: a sponsor card with a countdown. Put one over the whole window and
 // set `ads` to the SponsorCardAds object (the QML singleton SponsorAds). It reports completed when
@@ -41,17 +42,18 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#CC000000"
+        color: Theme.sponsorCover
         MouseArea { anchors.fill: parent } // swallows taps behind the card
     }
 
     Rectangle {
         id: box
+        objectName: "box"
         anchors.centerIn: parent
         width: Math.min(parent.width * 0.85, 420)
         height: width * 0.75
         radius: 16
-        color: "#FFFFFF"
+        color: Theme.sponsorCard
 
         Text {
             anchors.centerIn: parent
@@ -59,7 +61,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 22
-            color: "#475C98"
+            color: Theme.sponsorText
             text: card.sponsorText
         }
         Text {
@@ -68,7 +70,7 @@ Item {
             anchors.bottomMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 18
-            color: "#5E2EBA"
+            color: Theme.sponsorCountdown
             text: card.secondsLeft
         }
         Text {
@@ -77,7 +79,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: 12
             font.pixelSize: 22
-            color: "#9BA7CF"
+            color: Theme.sponsorClose
             text: "\u2715"
             MouseArea {
                 anchors.fill: parent

@@ -128,6 +128,8 @@ private slots:
     void panels()
     {
         QFETCH(bool, night);
+        // Every binding of the scene follows its property.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("depends on non-NOTIFYable properties")));
         QVERIFY(Start(night));
         QCOMPARE(Theme::instance()->Night(), night);
         QTRY_VERIFY(Shown(Find("homeScene")));
@@ -177,6 +179,14 @@ private slots:
         QTRY_VERIFY(Shown(Find("popupNewWordsNotDoneYet")));
         QTest::qWait(400);
         Shot("popup-not-done-yet", night);
+        // Its cover dims the whole scene, the header too, and takes the header's taps.
+        QQuickItem* membrane = FindIn(Find("popupNewWordsNotDoneYet"), "membrane");
+        QVERIFY(Shown(membrane));
+        QCOMPARE(membrane->mapRectToScene(membrane->boundingRect()), canvas->mapRectToScene(canvas->boundingRect()));
+        Tap(InHeader("streak"));
+        QTest::qWait(700);
+        QVERIFY(!Shown(Find("streakSlider")));
+        QVERIFY(Shown(Find("popupNewWordsNotDoneYet")));
         Tap(FindIn(Find("popupNewWordsNotDoneYet"), "closePopup"));
         QTRY_VERIFY(!Shown(Find("popupNewWordsNotDoneYet")));
 
@@ -232,6 +242,51 @@ private slots:
             Controller<HomeController>()->Navigate("exercisesSceneBtn");
             QTRY_VERIFY(Shown(Find("exercisesScene")));
         }
+    }
+
+    // Every shown text of the hub's panels fits its box and the canvas in every interface
+    // language: no title cut short ("Tägliche Übung...") and none running off the phone.
+    void hubTextsFitEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("home") << "homeSceneBtn" << "homeScene";
+        QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+    }
+    void hubTextsFitEveryLanguage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, panel);
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate(button);
+        QTRY_VERIFY(Shown(Find(panel)));
+        QTest::qWait(400);
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (const QString& text : TextsThatDoNotFit(Find(panel), canvas.get()))
+                cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The learner's dictionary section below the exercise list keeps to the list's column: its
+    // create button ends where the cards end, not past them.
+    void dictionaryTilesKeepToTheListColumn()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("exercisesSceneBtn");
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        const auto right = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+        QQuickItem* create = FindIn(Find("exercisesScene"), "btnCreateDictionary");
+        QVERIFY(create);
+        QVERIFY(Shown(create));
+        QCOMPARE(right(create), right(FindIn(Find("exercisesScene"), "renewExercises")));
+        QCOMPARE(right(FindIn(Find("exercisesScene"), "dictionaryList")), right(FindIn(Find("exercisesScene"), "studySection")));
     }
 
     // The fix-mistakes button opens the mistakes overview over the home menu; no lesson starts.

@@ -5,6 +5,7 @@
 #include "ScreenController.h"
 #include "Theme.h"
 #include "Utility.h"
+#include "VolumeIcons.h"
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"
 
@@ -145,6 +146,53 @@ private slots:
         QVERIFY(a->z() > b->z());
         cb->BringToFront();
         QVERIFY(b->z() > a->z());
+    }
+
+    // The speaker waves: only the shown button that asked pulses; a stop or another button's
+    // play ends the pulse with both waves shown.
+    void wavePulseFollowsItsAsker()
+    {
+        auto object = Make("Item {\n"
+                           "  component Button: Item {\n"
+                           "    property alias asker: pulse.asker\n"
+                           "    readonly property bool running: pulse.running\n"
+                           "    Item { id: w2; objectName: \"wave2\" }\n"
+                           "    Item { id: w3; objectName: \"wave3\" }\n"
+                           "    WavePulse { id: pulse; wave2: w2; wave3: w3 }\n"
+                           "  }\n"
+                           "  Button { objectName: \"word\"; asker: \"word\" }\n"
+                           "  Button { objectName: \"slow\"; asker: \"slow\" }\n"
+                           "  Item { visible: false; Button { objectName: \"hidden\"; asker: \"word\" } }\n"
+                           "}");
+        QVERIFY(object);
+        auto button = [&](const char* name) { return object->findChild<QQuickItem*>(QLatin1String(name)); };
+        auto waves = [&](const char* name) {
+            QQuickItem* b = button(name);
+            return std::min(b->findChild<QQuickItem*>(QStringLiteral("wave2"))->opacity(),
+                            b->findChild<QQuickItem*>(QStringLiteral("wave3"))->opacity());
+        };
+        auto running = [&](const char* name) { return button(name)->property("running").toBool(); };
+        QVERIFY(button("word") && button("slow") && button("hidden"));
+
+        VolumeIcons::instance()->Pulse(QStringLiteral("word"), 2);
+        QVERIFY(running("word"));
+        QVERIFY(!running("slow"));
+        QVERIFY(!running("hidden"));
+        QTRY_VERIFY_WITH_TIMEOUT(waves("word") < 0.5, 1000);
+        VolumeIcons::instance()->Stop();
+        QVERIFY(!running("word"));
+        QCOMPARE(waves("word"), 1.0);
+
+        VolumeIcons::instance()->Pulse(QStringLiteral("word"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(waves("word") < 0.5, 1000);
+        VolumeIcons::instance()->Pulse(QStringLiteral("slow"), 1);
+        QVERIFY(!running("word"));
+        QCOMPARE(waves("word"), 1.0);
+        QVERIFY(running("slow"));
+        // One pass lasts 0.85 s and ends with both waves shown.
+        QTRY_VERIFY_WITH_TIMEOUT(!running("slow"), 3000);
+        QCOMPARE(waves("slow"), 1.0);
+        QCOMPARE(waves("hidden"), 1.0);
     }
 
     // The fade of a screen shown twice in quick succession still ends fully opaque after 0.3 s.

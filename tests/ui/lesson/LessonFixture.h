@@ -22,6 +22,7 @@
 class RecordingSound : public SoundPlayer {
 public:
     QStringList played; // "tap", "correct", "wrong", "over", or the pronunciation's name
+    QStringList askers; // the sound button of each pronunciation
     bool muted = false;
     bool IsMuted() const override { return muted; }
     void PlayBtnClickAudio() override { played << QStringLiteral("tap"); }
@@ -30,7 +31,11 @@ public:
     void PlayLessonOverAudio() override { played << QStringLiteral("over"); }
     void MuteSound(bool) override {}
     void StopCurrentAudio() override {}
-    void PlayLessonAudio(const LessonWord&, const QString& name, const QString&, bool) override { played << name; }
+    void PlayLessonAudio(const LessonWord&, const QString& name, const QString&, const QString& asker, bool) override
+    {
+        played << name;
+        askers << asker;
+    }
     QStringList prepared; // "GB_MALE/7 slow": pronunciations decoded ahead
     void PrepareLessonAudio(const LessonWord&, const QString& name, const QString& folder, bool slowToo) override
     {
@@ -51,6 +56,7 @@ protected:
         DontDestroy::audioController = &sound;
         sound.played.clear();
         sound.prepared.clear();
+        sound.askers.clear();
         sound.muted = false;
         Words::rng.seed(11);
         Words::FillQuestionModeRandomer();

@@ -9,7 +9,6 @@
 #include "TestController.h"
 #include "TestQuestionController.h"
 #include "TestResultController.h"
-#include "Theme.h"
 #include "platform/Localization.h"
 #include "platform/Services.h"
 
@@ -296,20 +295,37 @@ private slots:
         review.Show();
         QTRY_COMPARE(review.Rows().size(), 20);
         QCOMPARE(review.MistakesText(), QStringLiteral("Mistakes: 19 of 20"));
-        const QString green = QStringLiteral("<font color=\"#4C8577\">");
-        const QString red = QStringLiteral("<font color=\"#9F4A54\">");
+        // The answer lines as parts: the line's own text and the answer, marked right or wrong.
+        const auto part = [](const QString& text, const QString& mark) {
+            return QVariant(QVariantMap{{"text", text}, {"mark", mark}});
+        };
         const TestAnswerController* first = review.Rows()[0];
-        QVERIFY2(first->UserAnswerText().contains(green + right.CorrectTranslation + QStringLiteral("</font>")),
-                 qPrintable(first->UserAnswerText()));
-        QVERIFY(first->CorrectAnswerText().contains(green + right.CorrectTranslation + QStringLiteral("</font>")));
+        QCOMPARE(first->UserAnswerParts(),
+                 (QVariantList{part("Your answer: ", ""), part(right.CorrectTranslation, "right")}));
+        QCOMPARE(first->CorrectAnswerParts(),
+                 (QVariantList{part("Correct answer: ", ""), part(right.CorrectTranslation, "right")}));
         QVERIFY(first->BodyText().contains(QStringLiteral("<b>") + right.TestWord + QStringLiteral("</b>")));
-        // A question that timed out shows an empty answer in red.
-        QVERIFY(review.Rows()[1]->UserAnswerText().contains(red + QStringLiteral("</font>")));
-        // A learner's text is shown as text, not markup.
-        QVERIFY(review.Rows()[2]->UserAnswerText().contains(red + QStringLiteral("a &lt;b&gt;wrong&lt;/b&gt; one</font>")));
-        // The markup colours are the palette's, also at night.
-        Theme::instance()->SetNight(true);
-        QCOMPARE(TestAnswerController::Colored(false, QStringLiteral("x")), red + QStringLiteral("x</font>"));
+        // A question that timed out shows an empty answer, wrong; the right one is still given.
+        QCOMPARE(review.Rows()[1]->UserAnswerParts(), (QVariantList{part("Your answer: ", ""), part("", "wrong")}));
+        QCOMPARE(review.Rows()[1]->CorrectAnswerParts().last(),
+                 part(test.testData.list[1].CorrectTranslation, "right"));
+        // The learner's text is kept as it is; the row shows it as text.
+        QCOMPARE(review.Rows()[2]->UserAnswerParts().last(), part("a <b>wrong</b> one", "wrong"));
+    }
+
+    // The answer stands where the language puts it, with the text around it kept on both sides
+    // (a key without a translation is its own text).
+    void markedLineKeepsTheTextAroundTheAnswer()
+    {
+        const auto part = [](const QString& text, const QString& mark) {
+            return QVariant(QVariantMap{{"text", text}, {"mark", mark}});
+        };
+        QCOMPARE(TestAnswerController::MarkedLine(QStringLiteral("Said {x} twice: {x}."), QStringLiteral("x"),
+                                                  QStringLiteral("hi"), true),
+                 (QVariantList{part("Said ", ""), part("hi", "right"), part(" twice: ", ""), part("hi", "right"),
+                               part(".", "")}));
+        QCOMPARE(TestAnswerController::MarkedLine(QStringLiteral("{x}"), QStringLiteral("x"), QStringLiteral("no"), false),
+                 (QVariantList{part("no", "wrong")}));
     }
 };
 

@@ -4,11 +4,11 @@
 #include "Records.h"
 #include "StartupFixture.h"
 #include "Utility.h"
+#include "VolumeIcons.h"
 #include "platform/Services.h"
 #include "Player.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -82,31 +82,28 @@ private slots:
         QTest::addColumn<bool>("slow");
         QTest::addColumn<int>("pulses");
         QTest::newRow("0.3 s") << 0.3 << false << 1;
+        QTest::newRow("0.4 s") << 0.4 << false << 1;
+        QTest::newRow("1.2 s") << 1.2 << false << 1;
         QTest::newRow("1.5 s") << 1.5 << false << 2;
         QTest::newRow("2.5 s") << 2.5 << false << 2;
         QTest::newRow("3.5 s") << 3.5 << false << 4;
         QTest::newRow("1.5 s slowed") << 1.5 << true << 2;
         QTest::newRow("1.2 s slowed") << 1.2 << true << 2;
     }
+    // The pulse goes to the button that asked, as many times as the played clip lasts seconds.
     void pronunciationPulseAndTempo()
     {
         QFETCH(double, seconds);
         QFETCH(bool, slow);
         QFETCH(int, pulses);
-        // A cached pronunciation of the requested length (sox writes it).
-        QTemporaryDir tmp;
-        const QString wav = tmp.filePath(QStringLiteral("clip.ogg"));
-        QProcess sox;
-        sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
-                                          QStringLiteral("-c"), QStringLiteral("1"), wav, QStringLiteral("synth"),
-                                          QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")});
-        QVERIFY(sox.waitForFinished());
-        QFile f(wav);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(LocalAssets::SaveAudio(f.readAll(), QStringLiteral("7"), QStringLiteral("GB_MALE")));
+        // A cached pronunciation of the requested length.
+        const QByteArray tone = Tone(seconds);
+        QVERIFY(!tone.isEmpty());
+        QVERIFY(LocalAssets::SaveAudio(tone, QStringLiteral("7"), QStringLiteral("GB_MALE")));
         auto* player = Current();
-        QSignalSpy pulse(player, &AudioManagerController::volumeIconsPulse);
-        player->PlayLessonAudio(LessonWord(7), QStringLiteral("7"), QStringLiteral("GB_MALE"), slow);
+        QSignalSpy pulse(VolumeIcons::instance(), &VolumeIcons::pulse);
+        const QString asker = slow ? QStringLiteral("playSlowlyBtn") : QStringLiteral("soundEnabled");
+        player->PlayLessonAudio(LessonWord(7), QStringLiteral("7"), QStringLiteral("GB_MALE"), asker, slow);
         QTRY_COMPARE(audio.PlayedClips().size(), 1);
         const auto played = audio.PlayedClips()[0];
         QCOMPARE(played.volume, 0.8f);
@@ -115,8 +112,10 @@ private slots:
             QVERIFY(std::abs(played.lengthSeconds - seconds / 0.75) < 0.1);
         }
         QCOMPARE(player->LastPulseCount(), pulses);
+        QCOMPARE(player->LastPulseAsker(), asker);
         QCOMPARE(pulse.size(), 1);
-        QCOMPARE(pulse[0][0].toInt(), pulses);
+        QCOMPARE(pulse[0][0].toString(), asker);
+        QCOMPARE(pulse[0][1].toInt(), pulses);
     }
 
     void onlyTheLastPronunciationPlays()
@@ -127,17 +126,20 @@ private slots:
         QVERIFY(LocalAssets::SaveAudio(bytes, QStringLiteral("1"), QStringLiteral("GB_MALE")));
         QVERIFY(LocalAssets::SaveAudio(bytes, QStringLiteral("2"), QStringLiteral("GB_MALE")));
         auto* player = Current();
-        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), false);
-        player->PlayLessonAudio(LessonWord(2), QStringLiteral("2"), QStringLiteral("GB_MALE"), false);
+        QSignalSpy pulse(VolumeIcons::instance(), &VolumeIcons::pulse);
+        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), "first", false);
+        player->PlayLessonAudio(LessonWord(2), QStringLiteral("2"), QStringLiteral("GB_MALE"), "second", false);
         Spin(100);
         QCOMPARE(audio.PlayedClips().size(), 1);
-        // A missing cached file plays nothing and does not pulse.
+        QCOMPARE(pulse.size(), 1);
+        QCOMPARE(pulse[0][0].toString(), QStringLiteral("second"));
+        // A stop ends the pulse; a missing cached file plays nothing and does not pulse.
         audio.Clear();
-        QSignalSpy stopped(player, &AudioManagerController::volumeIconsStopped);
+        pulse.clear();
+        QSignalSpy stopped(VolumeIcons::instance(), &VolumeIcons::stopped);
         player->StopCurrentAudio();
         QCOMPARE(stopped.size(), 1);
-        QSignalSpy pulse(player, &AudioManagerController::volumeIconsPulse);
-        player->PlayLessonAudio(LessonWord(3), QStringLiteral("3"), QStringLiteral("GB_MALE"), false);
+        player->PlayLessonAudio(LessonWord(3), QStringLiteral("3"), QStringLiteral("GB_MALE"), "third", false);
         Spin(50);
         QVERIFY(audio.PlayedClips().isEmpty());
         QVERIFY(!player->IsPulsing());
@@ -162,12 +164,12 @@ private slots:
         QVERIFY(!player->IsPrepared(QStringLiteral("5"), QStringLiteral("GB_FEMALE")));
         QVERIFY(QFile::remove(LocalAssets::GetAudioFilePath(QStringLiteral("5"), QStringLiteral("GB_MALE"))));
 
-        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), true);
+        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), QString(), true);
         QCOMPARE(audio.PlayedClips().size(), 1); // no frame waited for a decode
         const double normalLength = player->audioClip()->lengthSeconds();
         QCOMPARE(audio.PlayedClips()[0].name, QStringLiteral("5_tempo"));
         QVERIFY(std::abs(audio.PlayedClips()[0].lengthSeconds - normalLength / 0.75) < 0.1);
-        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), false);
+        player->PlayLessonAudio(LessonWord(5), QStringLiteral("5"), QStringLiteral("GB_MALE"), QString(), false);
         QCOMPARE(audio.PlayedClips().size(), 2);
         QCOMPARE(audio.PlayedClips()[1].name, QStringLiteral("5"));
         QVERIFY(std::abs(audio.PlayedClips()[1].lengthSeconds - normalLength) < 0.001);
@@ -185,7 +187,7 @@ private slots:
         auto* player = Current();
         player->PlayBtnClickAudio();
         player->WrongAnswerSound();
-        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), false);
+        player->PlayLessonAudio(LessonWord(1), QStringLiteral("1"), QStringLiteral("GB_MALE"), "soundEnabled", false);
         QTRY_VERIFY(output.events.contains(QStringLiteral("play")));
         QVERIFY(!output.IsPaused());
         player->PlayBtnClickAudio();

@@ -9,6 +9,7 @@
 #include "BuiltInResources.h"
 #include "CoreState.h"
 #include "LoadWordsController.h"
+#include "Languages.h"
 #include "LocalAssets.h"
 #include "NotificationSchedulerController.h"
 #include "Player.h"
@@ -27,6 +28,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -180,6 +183,40 @@ bool StartupFixture::IsOnScreen(const QQuickItem* item)
     return true;
 }
 
+QStringList StartupFixture::TextsThatDoNotFit(QQuickItem* root, const QQuickItem* bounds)
+{
+    if (!bounds)
+        bounds = root;
+    QStringList out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+        if (!item->inherits("QQuickText") || !IsOnScreen(item))
+            return;
+        const QString text = item->property("text").toString();
+        if (text.isEmpty())
+            return;
+        const qreal width = item->width();
+        const qreal drawn = item->property("contentWidth").toReal();
+        const int align = item->property("effectiveHorizontalAlignment").toInt();
+        const qreal left = align == Qt::AlignRight ? width - drawn : align == Qt::AlignHCenter ? (width - drawn) / 2 : 0;
+        const qreal from = item->mapToItem(bounds, QPointF(left, 0)).x();
+        const qreal to = item->mapToItem(bounds, QPointF(left + drawn, 0)).x();
+        if (item->property("truncated").toBool() || drawn > width + 1 || from < -1 || to > bounds->width() + 1)
+            out << item->objectName() + QStringLiteral(": ") + text;
+    };
+    walk(root);
+    return out;
+}
+
+QStringList StartupFixture::InterfaceLanguages()
+{
+    QStringList out{QStringLiteral("en")};
+    for (const Language& language : Languages::list())
+        out << language.code;
+    return out;
+}
+
 bool StartupFixture::SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night)
 {
     QDir().mkpath(folder);
@@ -230,6 +267,20 @@ QByteArray StartupFixture::Ogg()
     QFile f(QStringLiteral(WORDS_REPO_RESOURCES "/Audio/tap.ogg"));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+QByteArray StartupFixture::Tone(double seconds)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("tone.ogg"));
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
+                                      QStringLiteral("-c"), QStringLiteral("1"), path, QStringLiteral("synth"),
+                                      QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")});
+    if (!sox.waitForFinished() || sox.exitCode() != 0)
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void StartupFixture::Spin(int ms) { QTest::qWait(ms); }

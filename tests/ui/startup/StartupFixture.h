@@ -69,6 +69,11 @@ protected:
     static QQuickItem* FindItem(QQuickItem* root, const QString& name);
     // The item and all its parents are visible and not transparent.
     static bool IsOnScreen(const QQuickItem* item);
+    // The shown texts under `root` that are cut off, wider than their own box, or drawn past the
+    // left or right edge of `bounds` (root when none), each as "objectName: text".
+    static QStringList TextsThatDoNotFit(QQuickItem* root, const QQuickItem* bounds = nullptr);
+    // Every interface language: "en" and the native languages' codes.
+    static QStringList InterfaceLanguages();
     // Saves the window as <folder>/<name>-day.png or -night.png.
     static bool SaveShot(QQuickWindow& window, const QString& folder, const QString& name, bool night);
 
@@ -77,5 +82,7 @@ protected:
     [[nodiscard]] static QScopeGuard<std::function<void()>> InTimeZone(const QByteArray& zone);
     static QByteArray Jpeg();
     static QByteArray Ogg();
+    // An Ogg Vorbis sine tone `seconds` long (sox writes it); empty when sox fails.
+    static QByteArray Tone(double seconds);
     static void Spin(int ms = 30);
 };

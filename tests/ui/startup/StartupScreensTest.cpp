@@ -9,6 +9,7 @@
 #include "PreloadController.h"
 #include "SelectLevelController.h"
 #include "StartupFixture.h"
+#include "TestAnswersController.h"
 #include "TestController.h"
 #include "TestQuestionController.h"
 #include "BtnTestAnswer.h"
@@ -312,6 +313,20 @@ private slots:
         DayAndNight(QStringLiteral("07-test-result"), root);
         test->ShowTestAnswers();
         DayAndNight(QStringLiteral("08-test-answers"), root);
+        // The rows colour the answers from the theme and show the learner's text as text.
+        Theme::instance()->SetNight(false);
+        TestQuestion& first = test->testData.list[0];
+        first.IsAnsweredCorrect = false;
+        first.UserTranslation = QStringLiteral("a <b>wrong</b> & one");
+        auto* answers = root->findChild<TestAnswersController*>();
+        QVERIFY(answers);
+        answers->DrawAnswers();
+        QTest::qWait(50);
+        QCOMPARE(FindItem(root, QStringLiteral("userAnswer"))->property("text").toString(),
+                 QStringLiteral("Your answer: <font color=\"#9f4a54\">a &lt;b&gt;wrong&lt;/b&gt; &amp; one</font>"));
+        QCOMPARE(FindItem(root, QStringLiteral("correctAnswer"))->property("text").toString(),
+                 QStringLiteral("Correct answer: <font color=\"#4c8577\">") + first.CorrectTranslation.toHtmlEscaped()
+                     + QStringLiteral("</font>"));
     }
 
     void registration()
@@ -331,6 +346,32 @@ private slots:
         popup->ShowPopup();
         popup->UpdateProgress(40);
         DayAndNight(QStringLiteral("10-loading-popup"), root);
+    }
+
+    // The loader look's two lines stay on the canvas in every interface language, on the splash,
+    // the registration panel and the daily loader (the German loader title is wider than the
+    // phone at its full size).
+    void loaderLinesFitEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("splash") << QStringLiteral("LoaderLook { line1Key: \"SPLASH_TITLE\"; line2Key: \"SPLASH_SUBTITLE\"; line1Size: 96 }");
+        QTest::newRow("registration") << QStringLiteral("LoaderLook { line1Key: \"REGISTER_LINE1\"; line2Key: \"REGISTER_LINE2\" }");
+        QTest::newRow("daily load") << QString::fromLatin1(kLoader);
+    }
+    void loaderLinesFitEveryLanguage()
+    {
+        QFETCH(QString, look);
+        QQuickItem* root = Make(look);
+        QVERIFY(root);
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (const QString& text : TextsThatDoNotFit(root))
+                cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void offlineNotice()

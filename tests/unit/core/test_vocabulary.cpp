@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "FastJson.h"
 
 // The fixture table (ids 0..15):
 //   levels A1 A1 A1 A2 A1 B1 A1 C2 A1 A2 A1 C1 B2 A1 A2 B1
@@ -167,4 +168,173 @@ TEST_F(VocabularyTest, ThemeIndexTakesTheLastDictionary)
     EXPECT_EQ(Vocabulary::GetWordSubtitleId(1279), 17);    // "Часы. Время суток"
     EXPECT_EQ(Vocabulary::GetWordSubtitleId(2575), 82);    // "Глаголы А-Е"
     EXPECT_EQ(Vocabulary::GetWordSubtitleId(5000), 0);
+}
+
+namespace {
+void WriteTable(const QString& root, const QString& name, const QByteArray& text)
+{
+    QDir().mkpath(root + QStringLiteral("/Vocabulary/en"));
+    QFile f(root + QStringLiteral("/Vocabulary/en/") + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+// Walks the whole text as the table loader does: true when it is one complete JSON value.
+bool Walks(std::string_view text)
+{
+    FastJson::Reader r(text);
+    return r.Skip() && r.Finish();
+}
+} // namespace
+
+TEST(FastJsonReader, AcceptsOneCompleteValueOnly)
+{
+    const std::string deep64 = std::string(64, '[') + std::string(64, ']');
+    const std::string deep65 = std::string(65, '[') + std::string(65, ']');
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"{}", true},
+        {" [ ] ", true},
+        {R"({"a":[1,-2.5e3,{"b":null}],"c":"x\u00e9","d":true,"e":false})", true},
+        {R"("a long run of plain text, then an \"escaped\" quote and more text")", true},
+        {deep64, true},
+        {deep65, false},
+        {"", false},
+        {R"({"a":1,})", false},
+        {"[1,]", false},
+        {"[1 2]", false},
+        {R"({"a" 1})", false},
+        {R"({a:1})", false},
+        {R"({"a":1}x)", false},
+        {R"({"a":1}{})", false},
+        {"01", false},
+        {"-", false},
+        {"1.", false},
+        {"1e", false},
+        {"tru", false},
+        {"nul", false},
+        {R"("unterminated, and longer than a word)", false},
+        {"\"control \x01 character past the first eight bytes\"", false},
+        {"\"tab\tinside\"", false},
+        {R"("bad \q escape")", false},
+        {R"("bad \u12g4 escape")", false},
+        {R"("cut \u12)", false},
+        {"\"ends in a backslash\\", false},
+        {"[", false},
+        {R"({"a":)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Walks(c.text), c.ok) << c.text;
+}
+
+TEST(FastJsonReader, ReadsMembersAndScalarsInOrder)
+{
+    FastJson::Reader r(R"({"n":-12,"big":3000000000,"f":0.5,"s":"plain","e":"a\nb","o":{"x":[1]},"t":true})");
+    ASSERT_TRUE(r.EnterObject());
+    std::vector<std::string> keys;
+    std::string_view key;
+    FastJson::Value v;
+    std::vector<FastJson::Value> values;
+    while (r.NextMember(key)) {
+        ASSERT_TRUE(r.Read(v)) << key;
+        keys.emplace_back(key);
+        values.push_back(v);
+    }
+    ASSERT_TRUE(r.Finish());
+    EXPECT_EQ(keys, (std::vector<std::string>{"n", "big", "f", "s", "e", "o", "t"}));
+    ASSERT_EQ(values.size(), 7u);
+    EXPECT_TRUE(values[0].integral);
+    EXPECT_EQ(values[0].integer, -12);
+    EXPECT_FALSE(values[1].integral); // beyond int
+    EXPECT_EQ(values[1].number, 3000000000.0);
+    EXPECT_FALSE(values[2].integral);
+    EXPECT_EQ(values[2].number, 0.5);
+    EXPECT_EQ(FastJson::Decode(values[3]), "plain");
+    EXPECT_FALSE(values[3].escaped);
+    EXPECT_TRUE(values[4].escaped);
+    EXPECT_EQ(FastJson::Decode(values[4]), "a\nb");
+    EXPECT_EQ(values[5].type, FastJson::Type::Object); // skipped whole
+    EXPECT_TRUE(values[6].boolean);
+}
+
+TEST(FastJsonReader, DecodesEscapes)
+{
+    struct Case {
+        const char* raw;
+        QString text;
+    } cases[] = {
+        {R"(plain)", "plain"},
+        {R"(\"q\" \\ \/ \b\f\n\r\t)", "\"q\" \\ / \b\f\n\r\t"},
+        {R"(caf\u00e9 \u0436)", QString::fromUtf8("café ж")},
+        {R"(\ud83d\ude00)", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {R"(lone \ud83d here)", QString::fromUtf8("lone \xEF\xBF\xBD here")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FastJson::Decode(c.raw, true), c.text) << c.raw;
+}
+
+TEST_F(VocabularyTest, DamagedTablesAreRefusedWhole)
+{
+    const QByteArray words = R"({"list":[{"alien":"cat","lv":"A1"},{"alien":"dog","lv":"A2"}]})";
+    const QByteArray texts = R"({"list":[{"native":"kot"},{"native":"pies"}]})";
+    struct Case {
+        const char* name;
+        QByteArray words;
+        QByteArray texts;
+        QStringList aliens;
+        QStringList natives;
+        const char* log;
+    } cases[] = {
+        {"both good", words, texts, {"cat", "dog"}, {"kot", "pies"}, nullptr},
+        {"word table cut short", words.left(words.size() - 3), texts, {}, {}, "unreadable: Vocabulary/en/en_vocabulary"},
+        {"word table not an object", "[1,2]", texts, {}, {}, "unreadable: Vocabulary/en/en_vocabulary"},
+        // A translation damaged past its first entry must not change even that one.
+        {"translation damaged late", words, R"({"list":[{"native":"kot"},{"native":"pies"]})", {"cat", "dog"},
+         {"", ""}, "unreadable: Vocabulary/en/ru"},
+        {"no list: no words, no error", R"({"words":[]})", texts, {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        CoreState::ResetForTests();
+        Player::profile = Profile();
+        QTemporaryDir dir;
+        WriteTable(dir.path(), "en_vocabulary", c.words);
+        WriteTable(dir.path(), "ru", c.texts);
+        BuiltInResources::SetRoot(dir.path());
+        QStringList aliens, natives;
+        for (const VocabularyWord& w : Vocabulary::list()) {
+            aliens << w.alien;
+            natives << w.native;
+        }
+        EXPECT_EQ(aliens, c.aliens) << c.name;
+        EXPECT_EQ(natives, c.natives) << c.name;
+        const QString log = Breadcrumbs::Lines().join("\n");
+        if (c.log)
+            EXPECT_TRUE(log.contains(c.log)) << c.name << ": " << log;
+        else
+            EXPECT_FALSE(log.contains("unreadable")) << c.name << ": " << log;
+    }
+}
+
+TEST_F(VocabularyTest, TableTextsWithEscapesReadBackWhole)
+{
+    QTemporaryDir dir;
+    WriteTable(dir.path(), "en_vocabulary",
+               R"({"list":[{"alien":"say \"hi\"","exp1":"He said: \"caf\u00e9\".","exp2":"","lv":"B1","article":"a"},)"
+               R"({"alien":"x","lv":"B1","article":"a","drawable":false}]})");
+    WriteTable(dir.path(), "ru", R"({"list":[{"native":"\u043a\u0442\u043e","meanNative":"line\none"}]})");
+    BuiltInResources::SetRoot(dir.path());
+    const auto& list = Vocabulary::list();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].alien, "say \"hi\"");
+    EXPECT_EQ(list[0].exp1, QString::fromUtf8("He said: \"café\"."));
+    EXPECT_TRUE(list[0].exp2.isEmpty());
+    EXPECT_EQ(list[0].native, QString::fromUtf8("кто"));
+    EXPECT_EQ(list[0].meanNative.toString(), "line\none");
+    EXPECT_EQ(list[1].lv, "B1");
+    EXPECT_EQ(list[1].article, "a");
+    EXPECT_TRUE(list[0].drawable);
+    EXPECT_FALSE(list[1].drawable);
+    EXPECT_EQ(list[1].native, ""); // beyond the translation: the table's own (absent) text
 }

@@ -329,3 +329,106 @@ TEST(IniPreferenceStore, KilledWriterKeepsOldOrNewValue)
     }
     EXPECT_GT(lastSeen, 0);
 }
+
+namespace {
+// The store reading a copy of file beside QSettings reading another copy.
+void ExpectReadAsQSettingsReads(const QString& file, const QStringList& keys, const char* name)
+{
+    const OnDisk qsettings(file);
+    const QString copy = QDir(OnDisk::copiesDir.path()).filePath(QStringLiteral("store-copy.ini"));
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+    const IniPreferenceStore store(copy);
+    for (const QString& key : keys) {
+        EXPECT_EQ(store.HasKey(key), qsettings.values.contains(key)) << name << " key " << key.toStdString();
+        EXPECT_EQ(store.GetString(key, QStringLiteral("<none>")).toStdString(),
+                  qsettings.values.value(key, QStringLiteral("<none>")).toString().toStdString())
+            << name << " key " << key.toStdString();
+    }
+}
+} // namespace
+
+// Hand-written files of every shape: the plain ones the store writes and ones only QSettings
+// reads (lists, comments, other sections, numeric escapes, special values).
+TEST(IniPreferenceStore, ReadsEveryFileAsQSettingsDoes)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"plain values", "[General]\nk=plain\nn=42\ne=\n"},
+        {"no section line", "k=plain\n"},
+        {"quoted with separators", "[General]\nk=\"{\\\"a\\\":1,\\\"b\\\":\\\"x;y=z\\\"}\"\n"},
+        {"escapes", "[General]\nk=a\\tb\\nc\\\\d\\\"e\\a\\b\\f\\r\\v\n"},
+        {"utf-8", "[General]\nk=\xd0\xba\xd0\xbe\xd1\x82 \xe7\x8c\xab\n"},
+        {"CRLF lines", "[General]\r\nk=plain\r\nn=1\r\n"},
+        {"blank lines", "\n\n[General]\n\nk=v\n\n"},
+        {"later key wins", "[General]\nk=first\nk=second\n"},
+        {"a list", "[General]\nk=a, b\n"},
+        {"spaces around", "[General]\nk = v \n"},
+        {"comment after the value", "[General]\nk=v ;note\n"},
+        {"comment line", "; note\n[General]\nk=v\n"},
+        {"another section", "[General]\nk=v\n[Other]\nk=w\n"},
+        {"lower-case general", "[general]\nk=v\n"},
+        {"special value", "[General]\nk=@Invalid()\nat=@@x\n"},
+        {"hex escape", "[General]\nk=a\\x41b\n"},
+        {"octal escape", "[General]\nk=a\\101\n"},
+        {"line continuation", "[General]\nk=a\\\nb\n"},
+        {"quote left open", "[General]\nk=\"abc\n"},
+        {"text after the quotes", "[General]\nk=\"abc\"def\n"},
+        {"escaped key", "[General]\nk%20x=v\nk=v\n"},
+        {"byte order mark", "\xef\xbb\xbf[General]\nk=v\n"},
+        {"damaged utf-8", "[General]\nk=a\xff\xfe b\n"},
+        {"no equals sign", "[General]\nk\nj=v\n"},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("prefs.ini"));
+    for (const Case& c : cases) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        ExpectReadAsQSettingsReads(file, {"k", "n", "e", "j", "at", "k x", "Other/k"}, c.name);
+    }
+}
+
+// Strings of the characters that need care, written by QSettings, read back whole by the store:
+// once without the characters QSettings writes as numeric escapes or special values (the whole
+// file then has the plain shape), once with them.
+TEST(IniPreferenceStore, ReadsBackEveryStringQSettingsWrote)
+{
+    const QStringList plain = {"a", "Z", "0", "7", "f", " ", "\t", "\"", "\\", ",", ";", "=", "\n", "\r", "%", "[",
+                               "]", QString::fromUtf8("é"), QString::fromUtf8("ж"), QString::fromUtf8("漢"),
+                               QString::fromUtf8("\xF0\x9F\x98\x80"), "{\"i\":1,\"d\":0}"};
+    const QStringList special = plain + QStringList{"@", QString(QChar(0)), QString(QChar(1)), QString(QChar(0x1f))};
+    QRandomGenerator random(20261230);
+    QTemporaryDir dir;
+    for (const QStringList* pieces : {&plain, &special}) {
+        const QString file = dir.filePath(QStringLiteral("prefs%1.ini").arg(pieces->size()));
+        QMap<QString, QString> written;
+        {
+            QSettings out(file, QSettings::IniFormat);
+            for (int k = 0; k < 300; ++k) {
+                QString value;
+                const int length = random.bounded(12);
+                for (int n = 0; n < length; ++n)
+                    value += pieces->at(random.bounded(int(pieces->size())));
+                const QString key = QStringLiteral("key_%1").arg(k);
+                out.setValue(key, value);
+                written.insert(key, value);
+            }
+            out.sync();
+        }
+        const QString copy = file + QStringLiteral(".copy");
+        QFile::copy(file, copy);
+        if (pieces == &plain) {
+            const auto read = IniPreferenceStore::ReadPlainFile(copy);
+            ASSERT_TRUE(read.has_value()) << "the store's own plain file is left to QSettings";
+            EXPECT_EQ(read->size(), written.size());
+        }
+        const IniPreferenceStore store(copy);
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            EXPECT_EQ(store.GetString(it.key(), QStringLiteral("<none>")).toStdString(), it.value().toStdString())
+                << it.key().toStdString() << " of " << pieces->size() << " pieces";
+    }
+}

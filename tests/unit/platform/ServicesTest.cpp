@@ -16,6 +16,7 @@
 
 #include "model/Breadcrumbs.h"
 #include "model/BuiltInResources.h"
+#include "Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 using namespace std::chrono_literals;
+
+Q_IMPORT_QML_PLUGIN(uiPlugin)
 
 namespace {
 QStringList ReadLines(const QString& path)
@@ -253,6 +257,26 @@ TEST(RewardedAds, SponsorCardOverlayCompletesOrIsClosedEarly)
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
     EXPECT_FALSE(ads.IsShowing());
+}
+
+// The card, its cover and its texts take the theme's day or night colours.
+TEST(RewardedAds, SponsorCardFollowsTheNightLook)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral(WORDS_SPONSOR_CARD_QML)));
+    std::unique_ptr<QObject> card(component.create());
+    ASSERT_TRUE(card) << component.errorString().toStdString();
+    auto* box = card->findChild<QQuickItem*>(QStringLiteral("box"));
+    auto* countdown = card->findChild<QQuickItem*>(QStringLiteral("countdownText"));
+    ASSERT_TRUE(box && countdown);
+    const bool night = Theme::instance()->Night();
+    for (const auto& [isNight, boxColour, countdownColour] :
+         {std::tuple{false, "#ffffff", "#5e2eba"}, std::tuple{true, "#303d4d", "#e8d6cb"}}) {
+        Theme::instance()->SetNight(isNight);
+        EXPECT_EQ(box->property("color").value<QColor>().name(), QLatin1String(boxColour)) << isNight;
+        EXPECT_EQ(countdown->property("color").value<QColor>().name(), QLatin1String(countdownColour)) << isNight;
+    }
+    Theme::instance()->SetNight(night);
 }
 
 // ---- analytics, crash breadcrumbs ----
