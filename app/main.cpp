@@ -33,6 +33,9 @@ int main(int argc, char* argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // Asynchronous loads (the lesson's next question) are built a little between frames.
+    if (window && !engine.incubationController())
+        engine.setIncubationController(window->incubationController());
     SceneLoader::instance()->LoadScene(QStringLiteral("Preload"));
     if (window) { // after the scene change that LoadScene queues
         GraphicsWarmup::RestoreEnvironmentAfterFirstFrame(window);

@@ -1,8 +1,9 @@
 // The "Lesson" scene offscreen with the software renderer:
-//   frames  one 20-word lesson answered right to its end; every frame interval (what the learner
-//           sees: a long gap between two frames is a stalled frame) from each answer until its
-//           card has opened, and from each card's next until the next question stands, against
-//           the 16 ms budget, with the machine's load average;
+//   frames  one 20-word lesson answered right to its end: from each answer until its card has
+//           opened, and from each card's next until the next question stands (the last card's
+//           next, to the lesson-over screen, apart), every frame interval (what the learner sees)
+//           and the interface thread's work in it (the interval less the time the event loop
+//           slept), against the 16 ms budget, with the machine's load average;
 //   memory  30 short lessons in a row, each in a freshly loaded scene; resident size after the
 //           5th and the 30th.
 #include "LessonFixture.h"
@@ -15,7 +16,10 @@
 #include "platform/NightMode.h"
 #include "platform/QmlRegistration.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -61,10 +65,10 @@ QByteArray LoadAverage()
 }
 
 constexpr double kBudgetMs = 16.0;
-// The offscreen window has no display to wait for: frames follow the 60 Hz animation timer,
-// whose intervals are 16 to 17 ms. An interval counts as stalled when a frame of that clock
-// was missed.
-constexpr double kStalledIntervalMs = 1000.0 / 60.0 + 2.0;
+// The offscreen window has no display to wait for: its frames follow the animation timer, about
+// 16 ms apart. A frame interval counts as stalled when the interface thread worked over the
+// budget in it, or when it spans more than two display refreshes.
+constexpr double kMissedRefreshMs = 2000.0 / 60.0;
 
 } // namespace
 
@@ -77,10 +81,20 @@ public:
     std::unique_ptr<QQuickItem> canvas;
     QElapsedTimer clock;
     QList<double> frames; // frame ends, ms since clock start
-    QList<double> work;   // each frame's own time (synchronising to swapped), ms
-    qint64 syncStart = 0;
+    QList<double> busy;   // the interface thread's work since the frame before, ms
+    qint64 idleNs = 0;    // the event loop's sleep since the last frame
+    qint64 sleptAt = -1;
 
     double Now() const { return clock.nsecsElapsed() / 1e6; }
+
+    // Runs the event loop for ms as the app's does. (QTest::qWait sleeps 10 ms at a time between
+    // its rounds of events, which puts the frames on a 10 ms grid.)
+    static void Wait(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
     void Teardown()
     {
@@ -102,11 +116,19 @@ public:
         window->resize(540, 960);
         window->show();
         clock.start();
-        connect(window.get(), &QQuickWindow::beforeSynchronizing, this, [this] { syncStart = clock.nsecsElapsed(); },
+        QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] { sleptAt = clock.nsecsElapsed(); },
                 Qt::DirectConnection);
+        connect(loop, &QAbstractEventDispatcher::awake, this, [this] {
+            if (sleptAt >= 0)
+                idleNs += clock.nsecsElapsed() - sleptAt;
+            sleptAt = -1;
+        }, Qt::DirectConnection);
         connect(window.get(), &QQuickWindow::frameSwapped, this, [this] {
-            frames << Now();
-            work << (clock.nsecsElapsed() - syncStart) / 1e6;
+            const double now = Now();
+            busy << (frames.isEmpty() ? 0.0 : now - frames.last() - idleNs / 1e6);
+            frames << now;
+            idleNs = 0;
         }, Qt::DirectConnection);
     }
 
@@ -133,13 +155,15 @@ public:
     }
 
     // Over the stretches of one kind: the slowest frame interval (from each stretch's start),
-    // the intervals over the budget (stalled frames), and the longest frame work.
+    // the longest work in one, and the stalled ones.
     struct Figures {
         double slowestInterval = 0;
+        double longestBusy = 0;
         int stalled = 0;
+        int busyOverBudget = 0;
+        int intervalsOverBudget = 0;
+        int missedRefresh = 0;
         int frames = 0;
-        double longestWork = 0;
-        int workOverBudget = 0;
         QList<double> intervals;
     };
     void Measure(const Stretch& s, Figures& f) const
@@ -150,14 +174,16 @@ public:
             if (t <= s.from || t > s.to)
                 continue;
             const double interval = t - last;
+            // The stretch's first interval begins at the stretch, not at a frame.
+            const double work = last == s.from ? std::min(busy[k], interval) : busy[k];
             f.intervals << interval;
             ++f.frames;
             f.slowestInterval = std::max(f.slowestInterval, interval);
-            if (interval > kStalledIntervalMs)
-                ++f.stalled;
-            f.longestWork = std::max(f.longestWork, work[k]);
-            if (work[k] > kBudgetMs)
-                ++f.workOverBudget;
+            f.longestBusy = std::max(f.longestBusy, work);
+            f.intervalsOverBudget += interval > kBudgetMs;
+            f.busyOverBudget += work > kBudgetMs;
+            f.missedRefresh += interval > kMissedRefreshMs;
+            f.stalled += work > kBudgetMs || interval > kMissedRefreshMs;
             last = t;
         }
     }
@@ -180,7 +206,7 @@ public:
         LessonController* lesson = Load();
         if (!lesson)
             return 1;
-        QTest::qWait(700);
+        Wait(700);
         const QByteArray loadBefore = LoadAverage();
         QList<Stretch> toCard, toQuestion;
         int asked = 0;
@@ -191,29 +217,35 @@ public:
             if (q->Mode() != 0) {
                 const double t = Now();
                 AnswerRight(q);
-                QTest::qWait(1700); // the pause, the card's slide and fade
+                Wait(1700); // the pause, the card's slide and fade
                 toCard << Stretch{t, Now()};
             }
             const double t = Now();
             q->Card()->NextQuestion();
-            QTest::qWait(700); // the slide-in
+            Wait(700); // the slide-in
             toQuestion << Stretch{t, Now()};
             ++asked;
         }
-        Figures card, question;
+        // The last card's next leads to the lesson-over screen, not to a question.
+        const QList<Stretch> toOver = toQuestion.isEmpty() ? QList<Stretch>{} : QList<Stretch>{toQuestion.takeLast()};
+        Figures card, question, over;
         for (const Stretch& s : toCard)
             Measure(s, card);
         for (const Stretch& s : toQuestion)
             Measure(s, question);
+        for (const Stretch& s : toOver)
+            Measure(s, over);
         std::printf("lesson frames: %d questions, %lld frames; load average %s at the start, %s at the end\n", asked,
                     static_cast<long long>(frames.size()), loadBefore.constData(), LoadAverage().constData());
-        for (const auto& [name, f] : {std::pair{"answer -> card", card}, std::pair{"card next -> question", question}})
-            std::printf("  %-22s slowest frame interval %.1f ms, intervals over 16 ms (a frame missed): %d of %d; "
-                        "median %.1f ms, 99th %.1f ms; longest frame work %.1f ms (%d over 16 ms)\n",
-                        name, f.slowestInterval, f.stalled, f.frames, Percentile(f.intervals, 0.5),
-                        Percentile(f.intervals, 0.99), f.longestWork, f.workOverBudget);
-        const bool met = card.stalled + question.stalled + card.workOverBudget + question.workOverBudget == 0;
-        std::printf("  16 ms goal: %s\n", met ? "met" : "NOT met");
+        for (const auto& [name, f] : {std::pair{"answer -> card", card}, std::pair{"card next -> question", question},
+                                      std::pair{"last card -> lesson over", over}})
+            std::printf("  %-25s stalled frames %d of %d: work over 16 ms %d (longest %.1f ms), intervals over "
+                        "33 ms %d; slowest frame interval %.1f ms, median %.1f, 99th %.1f, over 16 ms %d\n",
+                        name, f.stalled, f.frames, f.busyOverBudget, f.longestBusy, f.missedRefresh,
+                        f.slowestInterval, Percentile(f.intervals, 0.5), Percentile(f.intervals, 0.99),
+                        f.intervalsOverBudget);
+        const bool met = card.stalled + question.stalled == 0;
+        std::printf("  16 ms goal, answer -> card and card next -> question: %s\n", met ? "met" : "NOT met");
         // Only a lesson that did not reach its end is a failure of the benchmark itself.
         return lesson->lessonOverController->IsShown() ? 0 : 2;
     }

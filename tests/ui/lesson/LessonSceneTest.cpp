@@ -133,6 +133,13 @@ private slots:
         QVERIFY(next);
         QCOMPARE(next->property("question").value<QObject*>(), lesson->PreloadedQuestion());
         QVERIFY(!Shown(next));
+        // Its pictures and icons, and those of the card the question on screen opens after the
+        // answer, are decoded while hidden (Image.Ready).
+        for (const char* picture : {"wordPic", "extraBtn1"}) {
+            QTRY_COMPARE(FindIn(next, QLatin1String(picture))->property("status").toInt(), 1);
+            QTRY_COMPARE(FindIn(Find(QStringLiteral("questionMode")), QLatin1String(picture))->property("status").toInt(), 1);
+        }
+        QVERIFY(!Shown(next));
         QuestionModeController* q = lesson->QuestionMode();
         q->ChooseAnswer(q->question().rightPosition);
         QTest::qWait(1300); // the pause, then the card's slide
