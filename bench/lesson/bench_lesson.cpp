@@ -4,8 +4,8 @@
 //           next, to the lesson-over screen, apart), every frame interval (what the learner sees)
 //           and the interface thread's work in it (the interval less the time the event loop
 //           slept), against the 16 ms budget, with the machine's load average;
-//   memory  30 short lessons in a row, each in a freshly loaded scene; resident size after the
-//           5th and the 30th.
+//   memory  30 short lessons in a row, each in a freshly loaded scene; resident size and heap in
+//           use after the 5th and the 30th (and medians around them).
 #include "LessonFixture.h"
 
 #include "LessonController.h"
@@ -30,6 +30,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(uiPlugin)
 Q_IMPORT_QML_PLUGIN(startupPlugin)
@@ -47,6 +52,24 @@ long ResidentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// Allocated and not yet freed, in KiB (-1 where the C library does not tell).
+long HeapInUseKiB()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
+void TrimHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // The frame intervals that fall into one stretch of time, from its start (ms).
@@ -252,7 +275,11 @@ public:
 
     int Memory()
     {
-        long after5 = 0, after30 = 0;
+        // After each lesson, once its scene is gone and settled: the resident size, and the heap
+        // in use (glibc: what is allocated and not freed, whatever the heap holds back for reuse).
+        // A leak grows the heap in use; fragmentation and memory held for reuse move only the
+        // resident size, which malloc_trim (as the app's scene change) mostly takes back.
+        std::vector<long> untrimmed, resident, heap;
         for (int n = 1; n <= 30; ++n) {
             GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
             CachePictures(2);
@@ -277,15 +304,34 @@ public:
             QTest::qWait(100);
             engine->collectGarbage();
             engine->trimComponentCache();
-            if (n == 5)
-                after5 = ResidentKiB();
-            if (n == 30)
-                after30 = ResidentKiB();
+            // The stand-in server keeps every request it was sent (here each lesson's profile
+            // upload): that log is the bench's, not the app's.
+            http.ClearRequests();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(200);
+            untrimmed.push_back(ResidentKiB());
+            TrimHeap();
+            resident.push_back(ResidentKiB());
+            heap.push_back(HeapInUseKiB());
         }
-        const double growth = after5 > 0 ? 100.0 * double(after30 - after5) / double(after5) : 0;
+        const auto growth = [](long from, long to) { return from > 0 ? 100.0 * double(to - from) / double(from) : 0.0; };
+        const double rss = growth(resident[4], resident[29]);
         std::printf("lesson memory: resident after lesson 5: %ld KiB, after lesson 30: %ld KiB (%+.1f%%, %s)\n",
-                    after5, after30, growth, growth <= 5.0 ? "within the 5% goal" : "OVER the 5% goal");
+                    resident[4], resident[29], rss, rss <= 5.0 ? "within the 5% goal" : "OVER the 5% goal");
+        std::printf("  median of lessons 3-7 %ld KiB, of lessons 26-30 %ld KiB (%+.1f%%)\n", Median(resident, 2, 7),
+                    Median(resident, 25, 30), growth(Median(resident, 2, 7), Median(resident, 25, 30)));
+        std::printf("  before malloc_trim: after lesson 5: %ld KiB, after lesson 30: %ld KiB (%+.1f%%)\n", untrimmed[4],
+                    untrimmed[29], growth(untrimmed[4], untrimmed[29]));
+        std::printf("  heap in use after lesson 5: %ld KiB, after lesson 30: %ld KiB (%+.1f%%, %+.1f KiB a lesson)\n",
+                    heap[4], heap[29], growth(heap[4], heap[29]), double(heap[29] - heap[4]) / 25.0);
         return 0;
+    }
+
+    static long Median(std::vector<long> values, int from, int to)
+    {
+        std::vector<long> part(values.begin() + from, values.begin() + to);
+        std::sort(part.begin(), part.end());
+        return part[part.size() / 2];
     }
 };
 
