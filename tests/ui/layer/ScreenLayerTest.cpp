@@ -148,8 +148,8 @@ private slots:
         QVERIFY(b->z() > a->z());
     }
 
-    // The speaker waves: only the shown button that asked pulses; a stop or another button's
-    // play ends the pulse with both waves shown.
+    // The speaker waves: only the shown, enabled button that asked pulses; a stop or another
+    // button's play ends the pulse with both waves shown.
     void wavePulseFollowsItsAsker()
     {
         auto object = Make("Item {\n"
@@ -163,6 +163,7 @@ private slots:
                            "  Button { objectName: \"word\"; asker: \"word\" }\n"
                            "  Button { objectName: \"slow\"; asker: \"slow\" }\n"
                            "  Item { visible: false; Button { objectName: \"hidden\"; asker: \"word\" } }\n"
+                           "  Item { enabled: false; Button { objectName: \"disabled\"; asker: \"word\" } }\n"
                            "}");
         QVERIFY(object);
         auto button = [&](const char* name) { return object->findChild<QQuickItem*>(QLatin1String(name)); };
@@ -172,12 +173,13 @@ private slots:
                             b->findChild<QQuickItem*>(QStringLiteral("wave3"))->opacity());
         };
         auto running = [&](const char* name) { return button(name)->property("running").toBool(); };
-        QVERIFY(button("word") && button("slow") && button("hidden"));
+        QVERIFY(button("word") && button("slow") && button("hidden") && button("disabled"));
 
         VolumeIcons::instance()->Pulse(QStringLiteral("word"), 2);
         QVERIFY(running("word"));
         QVERIFY(!running("slow"));
         QVERIFY(!running("hidden"));
+        QVERIFY(!running("disabled"));
         QTRY_VERIFY_WITH_TIMEOUT(waves("word") < 0.5, 1000);
         VolumeIcons::instance()->Stop();
         QVERIFY(!running("word"));

@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(lowest[2], 1.0);
     }
 
-    // A question that plays its word when it starts pulses its own speaker.
+    // A question that plays its word when it starts pulses its own speaker, not that of the
+    // next question built ahead.
     void questionSpeakerPulsesWhenTheQuestionPlays()
     {
         GiveLearner({0, 1}, 9, JobNames::RepeatUserDictionary);
@@ -142,12 +143,22 @@ private slots:
         QVERIFY(lesson);
         QuestionModeController* q = lesson->QuestionMode();
         QVERIFY(q && q->Mode() == 2);
-        QQuickItem* screen = Find("questionMode2");
+        QQuickItem* screen = FindIn(Find("questionMode"), "questionMode2");
         const Waves speaker = WavesOf(FindIn(screen, "soundEnabled"), "volumeIcon2", "volumeIcon3");
         QVERIFY(speaker.found());
         QTRY_COMPARE(Player()->LastPulseAsker(), QStringLiteral("soundEnabled"));
         QTRY_VERIFY_WITH_TIMEOUT(speaker.wave2->opacity() < 0.3, 1000);
         Shot("wave-pulse-question", false);
+        // The next question's screen, built hidden, has a speaker of the same name: it stays.
+        QTRY_VERIFY(FindIn(Find("preloadedQuestion"), "questionMode2"));
+        const Waves next = WavesOf(FindIn(FindIn(Find("preloadedQuestion"), "questionMode2"), "soundEnabled"),
+                                   "volumeIcon2", "volumeIcon3");
+        QVERIFY(next.found());
+        Player()->StopCurrentAudio();
+        q->PlayWord(false, QStringLiteral("soundEnabled"));
+        const auto lowest = LowestOver({speaker, next}, 900);
+        QVERIFY(lowest[0] < 0.1);
+        QCOMPARE(lowest[1], 1.0);
         // The learner's tap plays it again, with the same pulse.
         Player()->StopCurrentAudio();
         QCOMPARE(LowestOver({speaker}, 300)[0], 1.0);
