@@ -5,7 +5,7 @@ import ui
 // out together over 0.15 s (InSine), then `wave2` and then `wave3` fade in over 0.3 s each
 // (InQuint), then a 0.1 s pause, as many passes as the player asks. A play for another button
 // or a stop ends it with both waves shown. A hidden screen's button (a question built ahead, a
-// closed card) does not pulse.
+// closed card: invisible, or kept in the scene transparent and taking no input) does not pulse.
 Item {
     id: pulse
     property string asker
@@ -25,7 +25,7 @@ Item {
         target: VolumeIcons
         function onPulse(who, count) {
             pulse.end()
-            if (who === "" || who !== pulse.asker || !pulse.visible)
+            if (who === "" || who !== pulse.asker || !pulse.visible || !pulse.enabled)
                 return
             sequence.loops = count
             sequence.start()

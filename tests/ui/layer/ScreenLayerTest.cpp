@@ -163,6 +163,7 @@ private slots:
                            "  Button { objectName: \"word\"; asker: \"word\" }\n"
                            "  Button { objectName: \"slow\"; asker: \"slow\" }\n"
                            "  Item { visible: false; Button { objectName: \"hidden\"; asker: \"word\" } }\n"
+                           "  Item { opacity: 0; enabled: false; Button { objectName: \"aside\"; asker: \"word\" } }\n"
                            "}");
         QVERIFY(object);
         auto button = [&](const char* name) { return object->findChild<QQuickItem*>(QLatin1String(name)); };
@@ -172,12 +173,13 @@ private slots:
                             b->findChild<QQuickItem*>(QStringLiteral("wave3"))->opacity());
         };
         auto running = [&](const char* name) { return button(name)->property("running").toBool(); };
-        QVERIFY(button("word") && button("slow") && button("hidden"));
+        QVERIFY(button("word") && button("slow") && button("hidden") && button("aside"));
 
         VolumeIcons::instance()->Pulse(QStringLiteral("word"), 2);
         QVERIFY(running("word"));
         QVERIFY(!running("slow"));
         QVERIFY(!running("hidden"));
+        QVERIFY(!running("aside"));
         QTRY_VERIFY_WITH_TIMEOUT(waves("word") < 0.5, 1000);
         VolumeIcons::instance()->Stop();
         QVERIFY(!running("word"));
