@@ -22,14 +22,16 @@ bool qualifies(const VocabularyWord& w)
     return !w.alien.isEmpty() && w.exp1.contains(QLatin1Char(' ') + w.alien + QLatin1Char(' '));
 }
 
-// Positions in the learner's list that may give a wrong picture for the question.
+// Positions in the learner's list that may give a wrong picture for the question. A word without
+// a picture of its own shows its theme's, which says nothing of its meaning and repeats among
+// the words of that theme: it gives none.
 std::vector<size_t> wrongCandidates(const TestQuestion& question)
 {
     std::vector<size_t> out;
     const auto& words = Player::profile.userWords.list;
     for (size_t p = 0; p < words.size(); ++p) {
         const VocabularyWord* w = vocabularyWord(words[p].i);
-        if (w && words[p].i != question.WordId && w->alien != question.TestWord)
+        if (w && w->drawable && words[p].i != question.WordId && w->alien != question.TestWord)
             out.push_back(p);
     }
     return out;

@@ -43,8 +43,8 @@ inline constexpr int wrongWordAmount = 4;
 TestSheet PrepareWords();
 // The example with every occurrence of the word in bold; the rest is escaped as plain text.
 QString BoldSentence(const QString& sentence, const QString& testWord);
-// Four distinct learner words other than the tested one, each with a different English text,
-// drawn uniformly over the learner's list. None when fewer than four such words exist: the draw
+// Four distinct learner words other than the tested one, each with a different English text and
+// a picture of its own, drawn uniformly over the learner's list. None when fewer than four such words exist: the draw
 // never spins.
 std::optional<std::vector<LessonWord>> PrepareRandomWrongWords(const TestQuestion& question, const TestDraw& draw);
 // The correct slot (0 to 3), then the wrong words; none as above.

@@ -122,6 +122,33 @@ TEST_F(ProgressTestTest, SheetsThatCannotBeTaken)
     EXPECT_EQ(ProgressTest::PrepareWords().status, TestSheetStatus::Ready);
 }
 
+// Words without a picture of their own (beef and pork both show the shopping cart) give no wrong
+// picture: with three of them among seven others, the four wrong tiles are always the drawable
+// four, and with one drawable word fewer the sheet cannot be filled.
+TEST_F(ProgressTestTest, WordsWithoutTheirOwnPictureGiveNoWrongPicture)
+{
+    AddQualifying(1);
+    std::set<int> pictureless;
+    for (const char* w : {"beef", "pork", "lamb"}) {
+        const int id = AddWord(QString::fromLatin1(w), QString());
+        Vocabulary::list()[id].drawable = false;
+        pictureless.insert(id);
+    }
+    for (const char* w : {"a", "b", "c", "d"})
+        AddWord(QString::fromLatin1(w), QString());
+    const TestSheet sheet = ProgressTest::PrepareWords();
+    ASSERT_EQ(sheet.status, TestSheetStatus::Ready);
+    ASSERT_EQ(sheet.data.list.size(), 1u);
+    for (int run = 0; run < 100; ++run) {
+        const auto tiles = ProgressTest::FillQuestion(sheet.data.list[0], Seeded());
+        ASSERT_TRUE(tiles);
+        for (const LessonWord& w : tiles->randomWrongWords)
+            EXPECT_FALSE(pictureless.count(w.i)) << Vocabulary::list()[w.i].alien.toStdString();
+    }
+    Vocabulary::list()[4].drawable = false; // "a"
+    EXPECT_EQ(ProgressTest::PrepareWords().status, TestSheetStatus::TooFewWords);
+}
+
 TEST_F(ProgressTestTest, WrongWordsAreDistinctOthers)
 {
     AddQualifying(1);
