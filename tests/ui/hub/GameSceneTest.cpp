@@ -304,6 +304,38 @@ private slots:
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
     }
 
+    // A category of the Dictionaries tab opens its page with the page's own heading and back
+    // button on top, not under the profile header; the back button leads to the tab again.
+    void categoryPageKeepsItsBackButton()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("dictionariesSceneBtn");
+        QTRY_VERIFY(Shown(Find("dictionariesScene")));
+        QTest::qWait(400);
+        QQuickItem* tile = nullptr;
+        std::function<void(QQuickItem*)> first = [&](QQuickItem* item) {
+            if (!tile && item->objectName().startsWith(QLatin1String("categoryTile_")))
+                tile = item;
+            for (QQuickItem* child : item->childItems())
+                first(child);
+        };
+        first(Find("dictionariesScene"));
+        QVERIFY(tile);
+        Tap(tile);
+        QQuickItem* back = FindIn(Find("dictionariesScene"), "btnReturn");
+        QTRY_VERIFY(Shown(back));
+        QTest::qWait(400);
+        // nothing of the header bar drawn over the back button
+        QQuickItem* bar = FindIn(Find("profileHeader"), "headerBar");
+        const QRectF backRect = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+        QVERIFY(!(Shown(bar) && bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).intersects(backRect)));
+        Tap(back);
+        QTRY_VERIFY(!Shown(back));
+        QVERIFY(Shown(Find("dictionariesScene")));
+        QTRY_VERIFY(Shown(Find("profileHeader")));
+    }
+
     // The learner's dictionary section below the exercise list keeps to the list's column: its
     // create button ends where the cards end, not past them.
     void dictionaryTilesKeepToTheListColumn()
