@@ -22,6 +22,8 @@ Item {
         visible: tile.titleKey !== ""
         x: 40
         width: tile.width - 80
+        // left also for right-to-left texts: the picture takes the right
+        horizontalAlignment: Text.AlignLeft
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 34
         elide: Text.ElideRight

@@ -263,6 +263,36 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
+    // In a right-to-left language the home tiles' and the exercise cards' titles keep to the left
+    // of their box, where the layout leaves them room; the pictures and stars take the right.
+    void titlesKeepLeftInRightToLeftLanguages()
+    {
+        UseInterfaceTexts(QStringLiteral("ar"));
+        const auto restore = qScopeGuard([this] { UseInterfaceTexts(QStringLiteral("en")); });
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QStringList mirrored;
+        int titles = 0;
+        const auto check = [&](QQuickItem* root, const QString& suffix) {
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName().endsWith(suffix) && item->inherits("QQuickText") && Shown(item)) {
+                    ++titles;
+                    if (item->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft)
+                        mirrored << item->property("text").toString();
+                }
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+        };
+        check(Find("homeScene"), QStringLiteral("_title"));
+        Controller<HomeController>()->Navigate("exercisesSceneBtn");
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        check(Find("exercisesScene"), QStringLiteral("exerciseTitle"));
+        QVERIFY(titles >= 6 + 4); // six titled tiles, four cards
+        QVERIFY2(mirrored.isEmpty(), qPrintable(mirrored.join(QStringLiteral("; "))));
+    }
+
     // Under the profile header each tab panel's scroll view begins below the header, so that
     // nothing at the top of the list hides behind it.
     void tabListsBeginBelowTheHeader_data()
