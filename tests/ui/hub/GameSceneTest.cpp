@@ -242,6 +242,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::newRow("home") << "homeSceneBtn" << "homeScene";
         QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+        QTest::newRow("settings") << "settingsSceneBtn" << "settingsScene";
     }
     void hubTextsFitEveryLanguage()
     {
