@@ -264,6 +264,25 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
+    // The start tile's title ends left of the play button drawn on the tile's right (its circle
+    // begins 660 px in) in every interface language.
+    void startTitleKeepsClearOfThePlayButton()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QQuickItem* title = Find("meny_start_title");
+        QVERIFY(title);
+        QStringList under;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            if (title->x() + title->property("contentWidth").toReal() > 640 || title->property("truncated").toBool())
+                under << language + QLatin1Char(' ') + title->property("text").toString();
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral("; "))));
+    }
+
     // In a right-to-left language the home tiles' and the exercise cards' titles keep to the left
     // of their box, where the layout leaves them room; the pictures and stars take the right.
     void titlesKeepLeftInRightToLeftLanguages()
