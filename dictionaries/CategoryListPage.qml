@@ -43,7 +43,8 @@ ScreenPanel {
                 id: sectionBg1
                 objectName: "sectionBg1"
                 width: 1000
-                height: 200
+                // the title and two lines of description
+                height: 224
                 radius: 40
                 color: Theme.card
                 border.color: Theme.outline

@@ -16,6 +16,8 @@ ScreenPanel {
     property ScreenController shopScene
     readonly property DictionariesController dictionaries: ctl
     readonly property SubjectDictionaryController subjectDictionary: subjectPage
+    // A category or built-in dictionary page is open over the tab (with a heading of its own).
+    readonly property bool pageShown: categoryPage.shown || subjectPage.shown
     anchors.fill: parent
     controller: DictionariesController {
         id: ctl

@@ -39,6 +39,8 @@ Item {
         objectName: "exerciseTitle"
         x: 260; y: 50
         width: card.exercise.isFinished ? 440 : 660
+        // left also for right-to-left texts: the stars take the right
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 30

@@ -106,6 +106,7 @@ ScreenPanel {
                 image: "menu_start"
                 titleKey: "HOME_MENU_START"
                 titleSize: 60
+                titleRoom: 560 // left of the play button
                 onClicked: ctl.Navigate("studySceneBtn")
             }
             MenuTile {

@@ -8,6 +8,8 @@ Item {
     property string image
     property string titleKey
     property int titleSize: 44
+    // the width the title may take from its left margin (the picture may take the rest)
+    property int titleRoom: width - 80
     property string imageObjectName
     property string titleObjectName
     signal clicked()
@@ -21,7 +23,9 @@ Item {
         objectName: tile.titleObjectName
         visible: tile.titleKey !== ""
         x: 40
-        width: tile.width - 80
+        width: tile.titleRoom
+        // left also for right-to-left texts: the picture takes the right
+        horizontalAlignment: Text.AlignLeft
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 34
         elide: Text.ElideRight

@@ -138,6 +138,8 @@ ScreenPanel {
                             y: 26
                             width: parent.width - 190
                             elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 28
                             font.pixelSize: 42
                             font.bold: true
                             color: Theme.ink

@@ -23,6 +23,8 @@ Item {
         // Left in every language, so that a right-to-left text never runs into the value.
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 28
         font.pixelSize: 42
         color: Theme.ink
     }
@@ -34,6 +36,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 28
         font.pixelSize: 40
         font.bold: true
         color: Theme.settingsValue

@@ -29,7 +29,9 @@ ScreenPanel {
             objectName: "heartMsg"
             x: 60; y: 50; width: 560
             visible: root.slider.fullHearts
-            wrapMode: Text.WordWrap
+            // one line above the hints: a long title shrinks
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 32
             font.pixelSize: 54; font.bold: true
             color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_FULL"))
@@ -39,7 +41,9 @@ ScreenPanel {
             objectName: "heartMsg2"
             x: 60; y: 50; width: 560
             visible: !root.slider.fullHearts
-            wrapMode: Text.WordWrap
+            // one line above the hints: a long title shrinks
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 32
             font.pixelSize: 54; font.bold: true
             color: Theme.rewardTitle
             text: (Localization.language, Localization.text("HEARTS_COUNT", { heartamount: root.slider.hearts }))
@@ -48,7 +52,9 @@ ScreenPanel {
             id: hint1Txt
             objectName: "hint1Txt"
             x: 60; y: 150; width: parent.width - 120
-            wrapMode: Text.WordWrap
+            // one line: the next-heart hint follows right below
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 26
             font.pixelSize: 38
             color: Theme.ink
             text: (Localization.language, Localization.text("HEARTS_HINT_REFILL"))

@@ -29,7 +29,9 @@ ScreenPanel {
             id: textInto
             objectName: "textInto"
             x: 60; y: 160; width: parent.width - 120
-            wrapMode: Text.WordWrap
+            // one line above the hint: a long title shrinks
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 32
             font.pixelSize: 52; font.bold: true
             color: Theme.ink
             text: (Localization.language, Localization.text("PREMIUM_INTRO"))

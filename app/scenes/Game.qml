@@ -126,7 +126,8 @@ Item {
         id: header
         exerciseListController: exercisesScene.exerciseListController
         heartAdvController: heartAdv.heartAdv
-        controller.shown: homeScene.visible || exercisesScene.visible || dictionariesScene.visible
+        controller.shown: homeScene.visible || exercisesScene.visible
+                          || (dictionariesScene.visible && !dictionariesScene.pageShown)
                           || leaderboardScene.visible || progressScene.visible || settingsScene.visible
                           || shopScene.visible
     }

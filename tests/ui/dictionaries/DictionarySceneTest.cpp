@@ -75,6 +75,39 @@ private slots:
         CleanupFixture();
     }
 
+    // The section cards of the tab and of a category's page hold their two-line descriptions in
+    // every interface language: the last line ends inside the card, clear of its border.
+    void sectionDescriptionsStayInTheirCards()
+    {
+        QVERIFY(scene->Load(kHarness, QUrl(QStringLiteral("qrc:/dictionariestest/canvas.qml"))));
+        auto* tab = Get<DictionariesController>();
+        QVERIFY(tab);
+        tab->Navigate(tab);
+        Get<SubjectList>()->TileList()[0]->ShowDictionaries();
+        QTest::qWait(100);
+        QList<QQuickItem*> descriptions;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("sectionDesc1") && Shown(item))
+                descriptions << item;
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(scene->canvas.get());
+        QCOMPARE(descriptions.size(), 2);
+        QStringList outside;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            for (QQuickItem* text : std::as_const(descriptions)) {
+                const qreal bottom = text->y() + text->property("contentHeight").toReal();
+                if (bottom > text->parentItem()->height() - 12)
+                    outside << language + QLatin1Char(' ') + text->property("text").toString();
+            }
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+    }
+
     void everyScreen_data() { SceneCanvas::DayAndNight(); }
     void everyScreen()
     {

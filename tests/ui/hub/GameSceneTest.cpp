@@ -252,6 +252,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::newRow("home") << "homeSceneBtn" << "homeScene";
         QTest::newRow("exercises") << "exercisesSceneBtn" << "exercisesScene";
+        QTest::newRow("settings") << "settingsSceneBtn" << "settingsScene";
     }
     void hubTextsFitEveryLanguage()
     {
@@ -271,6 +272,55 @@ private slots:
         }
         UseInterfaceTexts(QStringLiteral("en"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The start tile's title ends left of the play button drawn on the tile's right (its circle
+    // begins 660 px in) in every interface language.
+    void startTitleKeepsClearOfThePlayButton()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QQuickItem* title = Find("meny_start_title");
+        QVERIFY(title);
+        QStringList under;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QCoreApplication::processEvents();
+            if (title->x() + title->property("contentWidth").toReal() > 640 || title->property("truncated").toBool())
+                under << language + QLatin1Char(' ') + title->property("text").toString();
+        }
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral("; "))));
+    }
+
+    // In a right-to-left language the home tiles' and the exercise cards' titles keep to the left
+    // of their box, where the layout leaves them room; the pictures and stars take the right.
+    void titlesKeepLeftInRightToLeftLanguages()
+    {
+        UseInterfaceTexts(QStringLiteral("ar"));
+        const auto restore = qScopeGuard([this] { UseInterfaceTexts(QStringLiteral("en")); });
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        QStringList mirrored;
+        int titles = 0;
+        const auto check = [&](QQuickItem* root, const QString& suffix) {
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName().endsWith(suffix) && item->inherits("QQuickText") && Shown(item)) {
+                    ++titles;
+                    if (item->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft)
+                        mirrored << item->property("text").toString();
+                }
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+        };
+        check(Find("homeScene"), QStringLiteral("_title"));
+        Controller<HomeController>()->Navigate("exercisesSceneBtn");
+        QTRY_VERIFY(Shown(Find("exercisesScene")));
+        check(Find("exercisesScene"), QStringLiteral("exerciseTitle"));
+        QVERIFY(titles >= 6 + 4); // six titled tiles, four cards
+        QVERIFY2(mirrored.isEmpty(), qPrintable(mirrored.join(QStringLiteral("; "))));
     }
 
     // Under the profile header each tab panel's scroll view begins below the header, so that
@@ -312,6 +362,38 @@ private slots:
         walk(Find(panel));
         QVERIFY(lists > 0);
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
+    }
+
+    // A category of the Dictionaries tab opens its page with the page's own heading and back
+    // button on top, not under the profile header; the back button leads to the tab again.
+    void categoryPageKeepsItsBackButton()
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate("dictionariesSceneBtn");
+        QTRY_VERIFY(Shown(Find("dictionariesScene")));
+        QTest::qWait(400);
+        QQuickItem* tile = nullptr;
+        std::function<void(QQuickItem*)> first = [&](QQuickItem* item) {
+            if (!tile && item->objectName().startsWith(QLatin1String("categoryTile_")))
+                tile = item;
+            for (QQuickItem* child : item->childItems())
+                first(child);
+        };
+        first(Find("dictionariesScene"));
+        QVERIFY(tile);
+        Tap(tile);
+        QQuickItem* back = FindIn(Find("dictionariesScene"), "btnReturn");
+        QTRY_VERIFY(Shown(back));
+        QTest::qWait(400);
+        // nothing of the header bar drawn over the back button
+        QQuickItem* bar = FindIn(Find("profileHeader"), "headerBar");
+        const QRectF backRect = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+        QVERIFY(!(Shown(bar) && bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).intersects(backRect)));
+        Tap(back);
+        QTRY_VERIFY(!Shown(back));
+        QVERIFY(Shown(Find("dictionariesScene")));
+        QTRY_VERIFY(Shown(Find("profileHeader")));
     }
 
     // The learner's dictionary section below the exercise list keeps to the list's column: its

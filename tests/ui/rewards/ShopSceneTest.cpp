@@ -219,7 +219,7 @@ private slots:
     }
 
     // In the languages with the longest texts every shown text of the sliders and the shop fits:
-    // none cut off.
+    // none cut off, and none of a slider's lines drawn over another's.
     void longTextsFit_data()
     {
         QTest::addColumn<QString>("language");
@@ -250,9 +250,19 @@ private slots:
             auto* panel = qobject_cast<ScreenController*>(Find(QString::fromLatin1(name))->property("controller").value<QObject*>());
             panel->Show();
             QCOMPARE(allFit(Find(QString::fromLatin1(name))), QStringList());
+            const QStringList overlapping = OverlappingTexts(Find(QString::fromLatin1(name)));
+            QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
             QVERIFY(SaveShot(*window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("%1-%2").arg(QLatin1String(name), language), false));
             panel->Hide();
         }
+        // With every heart in place the slider's title is the full-hearts message.
+        Player::profile.gameSettings.hearts = Hearts::maxAmount;
+        auto* hearts = qobject_cast<ScreenController*>(Find(QStringLiteral("heartSlider"))->property("controller").value<QObject*>());
+        hearts->Show();
+        QVERIFY(Shown(Find(QStringLiteral("heartMsg"))));
+        const QStringList overlapping = OverlappingTexts(Find(QStringLiteral("heartSlider")));
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+        hearts->Hide();
         UseInterfaceTexts(QStringLiteral("en"));
     }
 

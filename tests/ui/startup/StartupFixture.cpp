@@ -209,6 +209,34 @@ QStringList StartupFixture::TextsThatDoNotFit(QQuickItem* root, const QQuickItem
     return out;
 }
 
+QStringList StartupFixture::OverlappingTexts(QQuickItem* root)
+{
+    // The rectangle a text's lines cover, in the root's coordinates.
+    const auto drawn = [root](QQuickItem* item) {
+        const qreal w = item->property("contentWidth").toReal();
+        const qreal h = item->property("contentHeight").toReal();
+        const int align = item->property("effectiveHorizontalAlignment").toInt();
+        const int valign = item->property("verticalAlignment").toInt();
+        const qreal left = align == Qt::AlignRight ? item->width() - w : align == Qt::AlignHCenter ? (item->width() - w) / 2 : 0;
+        const qreal top = valign == Qt::AlignBottom ? item->height() - h : valign == Qt::AlignVCenter ? (item->height() - h) / 2 : 0;
+        return item->mapRectToItem(root, QRectF(left, top, w, h));
+    };
+    QList<QQuickItem*> texts;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && IsOnScreen(item) && !item->property("text").toString().isEmpty())
+            texts << item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    QStringList out;
+    for (int a = 0; a < texts.size(); ++a)
+        for (int b = a + 1; b < texts.size(); ++b)
+            if (drawn(texts[a]).adjusted(1, 1, -1, -1).intersects(drawn(texts[b]).adjusted(1, 1, -1, -1)))
+                out << texts[a]->property("text").toString() + QStringLiteral(" / ") + texts[b]->property("text").toString();
+    return out;
+}
+
 QStringList StartupFixture::InterfaceLanguages()
 {
     QStringList out{QStringLiteral("en")};

@@ -72,6 +72,8 @@ protected:
     // The shown texts under `root` that are cut off, wider than their own box, or drawn past the
     // left or right edge of `bounds` (root when none), each as "objectName: text".
     static QStringList TextsThatDoNotFit(QQuickItem* root, const QQuickItem* bounds = nullptr);
+    // Pairs of shown texts under `root` whose drawn lines overlap, each as "text / text".
+    static QStringList OverlappingTexts(QQuickItem* root);
     // Every interface language: "en" and the native languages' codes.
     static QStringList InterfaceLanguages();
     // Saves the window as <folder>/<name>-day.png or -night.png.
