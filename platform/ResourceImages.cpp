@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #ifdef WORDS_WITH_CORE
 #include "model/Player.h"
@@ -55,4 +58,105 @@ bool NightMode::IsNight()
 #else
     return false;
 #endif
+}
+
+const QString ResourceImages::kProviderId = QStringLiteral("resources");
+
+namespace {
+constexpr const char* kFitNames[] = {"stretch", "fit", "crop"};
+} // namespace
+
+ResourceImages::Fit ResourceImages::FitOf(int imageFillMode)
+{
+    // The values of Image.fillMode.
+    switch (imageFillMode) {
+    case 1:
+        return Fit::Aspect;
+    case 2:
+        return Fit::Crop;
+    default:
+        return Fit::Stretch;
+    }
+}
+
+QUrl ResourceImages::ProviderUrl(const QString& name, Fit fit)
+{
+    if (name.isEmpty())
+        return {};
+    return QUrl(QStringLiteral("image://") + kProviderId + u'/'
+                + QLatin1String(kFitNames[static_cast<int>(fit)]) + u'/' + name);
+}
+
+QSize ResourceImages::LoadSize(QSize original, QSize requested, bool scalable, Fit fit)
+{
+    const bool free = requested.width() <= 0 && requested.height() <= 0;
+    if (original.isEmpty() || (free && !scalable))
+        return {};
+    if (free)
+        return original;
+    const bool keepAspect = fit != Fit::Stretch;
+    if (scalable && !keepAspect && !requested.isEmpty())
+        return requested;
+    // One scale for both sides, from each side asked for: the smaller one fits, the larger crops.
+    qreal ratio = 0.0;
+    if (requested.width() > 0 && (keepAspect || scalable || requested.width() < original.width()))
+        ratio = qreal(requested.width()) / original.width();
+    if (requested.height() > 0 && (keepAspect || scalable || requested.height() < original.height())) {
+        const qreal h = qreal(requested.height()) / original.height();
+        if (ratio == 0.0 || (fit == Fit::Crop ? h > ratio : h < ratio))
+            ratio = h;
+    }
+    if (ratio <= 0.0)
+        return {};
+    return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
+}
+
+QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const qsizetype slash = id.indexOf(u'/');
+    const QString fitName = id.left(slash);
+    const QString name = slash < 0 ? QString() : id.mid(slash + 1);
+    ResourceImages::Fit fit = ResourceImages::Fit::Stretch;
+    for (int i = 0; i < 3; ++i) {
+        if (fitName == QLatin1String(kFitNames[i]))
+            fit = static_cast<ResourceImages::Fit>(i);
+    }
+    const QUrl url = ResourceImages::Url(name);
+    if (url.isEmpty()) {
+        qWarning().noquote() << "no built-in picture" << name;
+        return {};
+    }
+    const QString path = url.isLocalFile() ? url.toLocalFile() : u':' + url.path();
+    const QString suffix = QFileInfo(path).suffix();
+
+    QImage image;
+    QSize original;
+    if (suffix == QLatin1String("svg")) {
+        QSvgRenderer renderer(path);
+        original = renderer.defaultSize();
+        if (renderer.isValid() && !original.isEmpty()) {
+            QSize target = ResourceImages::LoadSize(original, requestedSize, true, fit);
+            if (target.isEmpty())
+                target = original;
+            image = QImage(target, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+        }
+    } else {
+        QImageReader reader(path, suffix.toLatin1());
+        original = reader.size();
+        const QSize target = ResourceImages::LoadSize(original, requestedSize, false, fit);
+        if (target.isValid())
+            reader.setScaledSize(target);
+        if (!reader.read(&image))
+            image = QImage();
+    }
+    if (image.isNull()) {
+        qWarning().noquote() << "built-in picture" << path << "does not decode";
+        return {};
+    }
+    if (size)
+        *size = original;
+    return image;
 }

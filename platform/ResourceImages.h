@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QQuickImageProvider>
 #include <QString>
 #include <QUrl>
 
@@ -17,4 +18,26 @@ public:
     static QString ThemedName(const QString& suffix);
 
     Q_INVOKABLE QUrl url(const QString& name) const { return Url(name); }
+
+    // How a picture fills its item: Image.Stretch, PreserveAspectFit or PreserveAspectCrop
+    // (every other fill mode draws like Stretch here).
+    enum class Fit { Stretch, Aspect, Crop };
+    static Fit FitOf(int imageFillMode);
+    // "image://resources/<fit>/<name>": the picture `name` through the engine's provider (see
+    // ResourceImageProvider), decoded without Qt's scan of every image format plugin.
+    static QUrl ProviderUrl(const QString& name, Fit fit);
+    static const QString kProviderId;
+    // The decoded size of a picture `original` big drawn at `requested` (either side 0 or less:
+    // free): a scalable picture takes the requested size (keeping its aspect when fitting or
+    // cropping), a bitmap only shrinks. Empty: decode at the picture's own size.
+    static QSize LoadSize(QSize original, QSize requested, bool scalable, Fit fit);
+};
+
+// The built-in pictures for Image items: SVG drawn by QSvgRenderer, PNG and JPEG read by a
+// QImageReader told its format, at LoadSize. A missing or broken picture logs one line and
+// gives an empty image. Added to each engine by the theme.
+class ResourceImageProvider : public QQuickImageProvider {
+public:
+    ResourceImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };

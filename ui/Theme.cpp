@@ -15,8 +15,11 @@ Theme* Theme::instance()
     return theme;
 }
 
-Theme* Theme::create(QQmlEngine*, QJSEngine*)
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
 {
+    // ThemedImage's pictures come through this engine's provider.
+    if (engine && !engine->imageProvider(ResourceImages::kProviderId))
+        engine->addImageProvider(ResourceImages::kProviderId, new ResourceImageProvider);
     QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
     return instance();
 }
@@ -40,6 +43,11 @@ void Theme::SetPictureScale(qreal scale)
 void Theme::Apply() { SetNight(NightMode::IsNight()); }
 
 QUrl Theme::url(const QString& name) const { return ResourceImages::Url(name); }
+
+QUrl Theme::imageUrl(const QString& name, int fillMode) const
+{
+    return ResourceImages::ProviderUrl(name, ResourceImages::FitOf(fillMode));
+}
 
 namespace {
 struct Look {

@@ -175,6 +175,8 @@ public:
     QString Prefix() const { return m_night ? QStringLiteral("Images/n_") : QStringLiteral("Images/d_"); }
     // A built-in picture by name ("Images/d_loader"); empty for an unknown name.
     Q_INVOKABLE QUrl url(const QString& name) const;
+    // The same picture for an Image item with that fillMode, through the engine's own provider.
+    Q_INVOKABLE QUrl imageUrl(const QString& name, int fillMode) const;
 
     QColor Background() const { return Pick("background"); }
     QColor LoaderBackground() const { return Pick("loaderBackground"); }

@@ -7,7 +7,7 @@ import ui
 Image {
     property string name
     property string imageName: name ? Theme.prefix + name : ""
-    source: imageName && visible ? Theme.url(imageName) : ""
+    source: imageName && visible ? Theme.imageUrl(imageName, fillMode) : ""
     sourceSize.width: Math.ceil(width * Theme.pictureScale)
     sourceSize.height: Math.ceil(height * Theme.pictureScale)
 }

@@ -535,3 +535,123 @@ TEST_F(DataFolderTest, ImagesResolveByNameAndExtensionOrder)
     EXPECT_EQ(ResourceImages::ThemedName(QStringLiteral("loader")), QStringLiteral("Images/d_loader"));
     EXPECT_EQ(NightMode::Pick(1, 2), 1);
 }
+
+TEST(ResourceImagesLoadSize, FollowsFillModeAndPictureKind)
+{
+    using Fit = ResourceImages::Fit;
+    const struct {
+        QSize original, requested;
+        bool scalable;
+        Fit fit;
+        QSize expected; // invalid: decode at the picture's own size
+    } cases[] = {
+        {{100, 50}, {200, 200}, true, Fit::Stretch, {200, 200}},
+        {{100, 50}, {200, 200}, true, Fit::Aspect, {200, 100}},
+        {{100, 50}, {200, 200}, true, Fit::Crop, {400, 200}},
+        {{100, 50}, {300, 0}, true, Fit::Stretch, {300, 150}},
+        {{100, 50}, {0, 0}, true, Fit::Stretch, {100, 50}},
+        {{100, 50}, {0, 0}, false, Fit::Aspect, {}},
+        {{100, 50}, {200, 200}, false, Fit::Stretch, {}}, // a bitmap never grows
+        {{100, 50}, {50, 50}, false, Fit::Stretch, {50, 25}},
+        {{100, 50}, {50, 0}, false, Fit::Aspect, {50, 25}},
+        {{100, 50}, {150, 10}, false, Fit::Crop, {150, 75}},
+        {{0, 0}, {50, 50}, true, Fit::Stretch, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResourceImages::LoadSize(c.original, c.requested, c.scalable, c.fit), c.expected)
+            << c.original.width() << "x" << c.original.height() << " at " << c.requested.width() << "x"
+            << c.requested.height() << " fit " << static_cast<int>(c.fit);
+    }
+    EXPECT_EQ(ResourceImages::ProviderUrl(QStringLiteral("Images/d_loader"), Fit::Crop),
+              QUrl(QStringLiteral("image://resources/crop/Images/d_loader")));
+}
+
+namespace {
+QStringList g_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+} // namespace
+
+TEST_F(DataFolderTest, ProviderDecodesBuiltInPicturesAtTheirDrawnSize)
+{
+    const QDir root(resources.path());
+    QDir().mkpath(root.filePath(QStringLiteral("Images")));
+    QDir().mkpath(root.filePath(QStringLiteral("Textures")));
+    {
+        QFile svg(root.filePath(QStringLiteral("Images/d_bar.svg")));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+                  R"(<rect width="50" height="50" fill="#ff0000"/></svg>)");
+    }
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(photo.save(root.filePath(QStringLiteral("Textures/7.png"))));
+    Touch(QStringLiteral("Textures/8.jpg")); // not a picture
+    Touch(QStringLiteral("Images/d_torn.svg"));
+
+    ResourceImageProvider provider;
+    QSize size;
+    // An SVG fitted into 200x200 keeps its aspect: 200x100, transparent where nothing is drawn.
+    QImage image = provider.requestImage(QStringLiteral("fit/Images/d_bar"), &size, QSize(200, 200));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(200, 100));
+    EXPECT_EQ(size, QSize(100, 50));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.pixelColor(10, 50), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(190, 50).alpha(), 0);
+    // Stretched, it takes the requested size.
+    image = provider.requestImage(QStringLiteral("stretch/Images/d_bar"), &size, QSize(30, 30));
+    EXPECT_EQ(image.size(), QSize(30, 30));
+    // An opaque PNG shrinks to the drawn size and stays opaque.
+    image = provider.requestImage(QStringLiteral("stretch/Textures/7"), &size, QSize(20, 20));
+    EXPECT_EQ(image.size(), QSize(20, 10));
+    EXPECT_EQ(size, QSize(40, 20));
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 0, 255));
+
+    const struct {
+        const char* id;
+        const char* warning;
+    } broken[] = {
+        {"fit/Images/d_missing", "no built-in picture Images/d_missing"},
+        {"stretch/Textures/8", "Textures/8.jpg does not decode"},
+        {"crop/Images/d_torn", "Images/d_torn.svg does not decode"},
+        {"stretch/../etc/passwd", "no built-in picture ../etc/passwd"},
+    };
+    for (const auto& c : broken) {
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+        size = QSize(-1, -1);
+        image = provider.requestImage(QString::fromLatin1(c.id), &size, QSize(20, 20));
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(image.isNull()) << c.id;
+        EXPECT_EQ(size, QSize(-1, -1)) << c.id;
+        // The decoder may add its own line; ours names the picture once.
+        EXPECT_EQ(g_warnings.filter(QLatin1String(c.warning)).size(), 1) << c.id << ": "
+                                                                           << g_warnings.join(u'|').toStdString();
+    }
+}
+
+TEST_F(DataFolderTest, ThemedImageLoadsThroughTheEnginesProvider)
+{
+    {
+        QFile svg(QDir(resources.path()).filePath(QStringLiteral("Images/d_dot.svg")));
+        QDir().mkpath(QFileInfo(svg).path());
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    }
+    QQmlEngine engine;
+    RegisterPlatformQml(&engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import ui
+ThemedImage { name: "dot"; width: 40; height: 20; fillMode: Image.PreserveAspectFit })", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    EXPECT_EQ(item->property("source").toUrl(), QUrl(QStringLiteral("image://resources/fit/Images/d_dot")));
+    EXPECT_EQ(item->property("status").toInt(), 1); // Image.Ready
+    EXPECT_EQ(item->property("paintedWidth").toReal(), 20.0);
+}
