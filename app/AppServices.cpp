@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "AfterFirstFrame.h"
 
 #include "platform/AppPaths.h"
 #include "platform/BackendModules.h"
@@ -39,14 +40,12 @@ void Wire()
 
 void OpenBackendsAfterFirstFrame(QQuickWindow* window)
 {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
-        QObject::disconnect(*connection);
+    AfterFirstFrame(window, window, [] {
         BackendModules::PreloadInBackground([] {
             if (services)
                 services->OpenBackends();
         });
-    }, Qt::QueuedConnection);
+    });
 }
 
 } // namespace AppServices

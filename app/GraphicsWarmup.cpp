@@ -1,4 +1,5 @@
 #include "GraphicsWarmup.h"
+#include "AfterFirstFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,10 +153,8 @@ void GraphicsWarmup::RestoreEnvironmentAfterFirstFrame(QQuickWindow* window)
 {
     if (SetVariables().isEmpty())
         return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [connection] {
-        QObject::disconnect(*connection);
+    AfterFirstFrame(window, qApp, [] {
         for (const char* name : std::exchange(SetVariables(), {}))
             qunsetenv(name);
-    }, Qt::QueuedConnection);
+    });
 }

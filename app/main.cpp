@@ -3,9 +3,11 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "AfterFirstFrame.h"
 #include "AppServices.h"
 #include "GraphicsWarmup.h"
 #include "platform/QmlRegistration.h"
+#include "platform/ResourceImages.h"
 #include "SceneLoader.h"
 #include "StartupProbe.h"
 
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
     const GraphicsWarmup graphicsWarmup(engine);
     // Shown once its first scene is built, so that the graphics driver loads meanwhile.
     engine.setInitialProperties({{QStringLiteral("visible"), false}});
+    ResourceImageProvider::SetOpacityCheck(false); // until the first frame
     engine.load(QUrl(QStringLiteral("qrc:/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -40,6 +43,7 @@ int main(int argc, char* argv[])
     if (window) { // after the scene change that LoadScene queues
         GraphicsWarmup::RestoreEnvironmentAfterFirstFrame(window);
         AppServices::OpenBackendsAfterFirstFrame(window);
+        AfterFirstFrame(window, window, [] { ResourceImageProvider::SetOpacityCheck(true); });
         QMetaObject::invokeMethod(window, [window] { window->setVisible(true); }, Qt::QueuedConnection);
     }
     return app.exec();

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <atomic>
+
 #ifdef WORDS_WITH_CORE
 #include "model/Player.h"
 #endif
@@ -111,6 +113,31 @@ QSize ResourceImages::LoadSize(QSize original, QSize requested, bool scalable, F
     return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
 }
 
+namespace {
+
+std::atomic<bool> s_opacityCheck{true};
+
+// Every pixel of a 32-bit picture with an alpha channel is fully opaque.
+bool IsOpaque(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ResourceImageProvider::SetOpacityCheck(bool on)
+{
+    s_opacityCheck.store(on, std::memory_order_relaxed);
+}
+
 QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const qsizetype slash = id.indexOf(u'/');
@@ -156,6 +183,8 @@ QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const
         qWarning().noquote() << "built-in picture" << path << "does not decode";
         return {};
     }
+    if (s_opacityCheck.load(std::memory_order_relaxed) && IsOpaque(image))
+        image = image.convertToFormat(QImage::Format_RGB32);
     if (size)
         *size = original;
     return image;

@@ -40,4 +40,9 @@ class ResourceImageProvider : public QQuickImageProvider {
 public:
     ResourceImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // A picture with no transparent pixel is kept as RGB32, which the renderer copies instead of
+    // blending. Telling it reads every pixel of an opaque picture, so the app's start turns it
+    // off until its first frame is drawn; on by default.
+    static void SetOpacityCheck(bool on);
 };

@@ -605,6 +605,24 @@ TEST_F(DataFolderTest, ProviderDecodesBuiltInPicturesAtTheirDrawnSize)
     // Stretched, it takes the requested size.
     image = provider.requestImage(QStringLiteral("stretch/Images/d_bar"), &size, QSize(30, 30));
     EXPECT_EQ(image.size(), QSize(30, 30));
+    // A picture with no transparent pixel is kept opaque, unless the check is off (the start).
+    {
+        QFile svg(root.filePath(QStringLiteral("Images/d_wall.svg")));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                  R"(<rect width="40" height="40" fill="#00ff00"/></svg>)");
+    }
+    image = provider.requestImage(QStringLiteral("stretch/Images/d_wall"), &size, QSize(40, 40));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 255, 0));
+    ResourceImageProvider::SetOpacityCheck(false);
+    image = provider.requestImage(QStringLiteral("stretch/Images/d_wall"), &size, QSize(40, 40));
+    ResourceImageProvider::SetOpacityCheck(true);
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 255, 0));
+    EXPECT_EQ(provider.requestImage(QStringLiteral("fit/Images/d_bar"), &size, QSize(200, 200)).format(),
+              QImage::Format_ARGB32_Premultiplied)
+        << "a picture with transparent parts keeps its alpha";
     // An opaque PNG shrinks to the drawn size and stays opaque.
     image = provider.requestImage(QStringLiteral("stretch/Textures/7"), &size, QSize(20, 20));
     EXPECT_EQ(image.size(), QSize(20, 10));
