@@ -81,6 +81,14 @@ class GameSceneTest : public GameFixture {
     }
 
     template <typename T> T* Controller() const { return canvas->findChild<T*>(); }
+    // The hub by day, then the panel behind one of the home's buttons shown.
+    void OpenFromHome(const QString& button, const QString& panel)
+    {
+        QVERIFY(Start(false));
+        QTRY_VERIFY(Shown(Find("homeScene")));
+        Controller<HomeController>()->Navigate(button);
+        QTRY_VERIFY(Shown(Find(panel)));
+    }
     QQuickItem* Find(const QString& name) const { return FindItem(canvas.get(), name); }
     // An item of the profile header.
     QQuickItem* InHeader(const QString& name) const { return FindItem(Find("profileHeader"), name); }
@@ -258,10 +266,9 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, panel);
-        QVERIFY(Start(false));
-        QTRY_VERIFY(Shown(Find("homeScene")));
-        Controller<HomeController>()->Navigate(button);
-        QTRY_VERIFY(Shown(Find(panel)));
+        OpenFromHome(button, panel);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(400);
         QStringList cut;
         for (const QString& language : InterfaceLanguages()) {
@@ -339,10 +346,9 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, panel);
-        QVERIFY(Start(false));
-        QTRY_VERIFY(Shown(Find("homeScene")));
-        Controller<HomeController>()->Navigate(button);
-        QTRY_VERIFY(Shown(Find(panel)));
+        OpenFromHome(button, panel);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(Shown(Find("profileHeader")));
         QQuickItem* bar = FindIn(Find("profileHeader"), "headerBar");
         QVERIFY(bar);
