@@ -259,6 +259,13 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("number1"))));
         QVERIFY(!lesson->QuestionMode());
         Shot(QStringLiteral("countdown"), night);
+        // The first question's screen is built, its picture decoded, while the digits still drop:
+        // nothing is left to build once they are done.
+        QTRY_VERIFY_WITH_TIMEOUT(FindIn(Find(QStringLiteral("preloadedQuestion")), QStringLiteral("wordPic"))
+                                     && FindIn(Find(QStringLiteral("preloadedQuestion")), QStringLiteral("wordPic"))->property("status").toInt() == 1,
+                                 3000);
+        QVERIFY(!lesson->QuestionMode());
+        QVERIFY(Shown(Find(QStringLiteral("lessonCountdown"))));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(QStringLiteral("lessonCountdown")), 8000);
         QVERIFY(lesson->QuestionMode());
         QTRY_VERIFY(Shown(Find(QStringLiteral("questionMode%1").arg(lesson->QuestionMode()->Mode()))));
