@@ -29,6 +29,9 @@ Rectangle {
         width: parent.width - 40
         anchors.horizontalCenter: parent.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
+        // Long captions shrink to the tile's width.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 22
         elide: Text.ElideRight
         textFormat: Text.PlainText
         font.pixelSize: 38

@@ -91,10 +91,17 @@ ScreenPanel {
             anchors.centerIn: parent
             spacing: 12
             ThemedImage { width: 60; height: 60; name: extra.icon; anchors.verticalCenter: parent.verticalCenter }
+            // Long texts shrink, and wrap onto a second line if they must.
+            TextMetrics { id: fullWidth; font.pixelSize: 36; text: label.text }
             Text {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, 190)
-                elide: Text.ElideRight
+                width: Math.min(Math.ceil(fullWidth.boundingRect.width) + 8, 190)
+                height: 116
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 20
                 font.pixelSize: 36
                 color: Theme.cardExtraText
                 text: (Localization.language, Localization.text(extra.textKey))
@@ -118,7 +125,7 @@ ScreenPanel {
             objectName: "cardScroll"
             x: 50; y: 30
             width: parent.width - 100
-            height: nextQuestionBtn.y - 50
+            height: extraBtns.y - 20 - y
             contentHeight: content.height
             clip: true
             Column {
@@ -296,12 +303,6 @@ ScreenPanel {
                         Sentence { which: 2; alien: wrap.card ? wrap.card.sentence2Alien : ""; translation: wrap.card ? wrap.card.sentence2Native : "" }
                     }
                 }
-                Row {
-                    spacing: (parent.width - 3 * 300) / 2
-                    ExtraButton { id: extraBtn1; objectName: "extraBtn1"; icon: "icon_remove"; textKey: "CARD_REMOVE"; onClicked: wrap.card.ShowPopupRemoveWord() }
-                    ExtraButton { id: extraBtn2; objectName: "extraBtn2"; icon: "icon_reset"; textKey: "CARD_RESET"; onClicked: wrap.card.ShowPopupResetWord() }
-                    ExtraButton { id: extraBtn3; objectName: "extraBtn3"; icon: "icon_report"; textKey: "CARD_REPORT"; onClicked: wrap.card.ShowPopupReportContent() }
-                }
                 Text {
                     id: dontAgree
                     objectName: "dontAgreeBtn"
@@ -313,6 +314,18 @@ ScreenPanel {
                     MouseArea { anchors.fill: parent; onClicked: wrap.card.ShowPopupDontAgree() }
                 }
             }
+        }
+        // The remove/reset/report row stays above the next button, clear of the scrolled text.
+        Row {
+            id: extraBtns
+            objectName: "extraBtns"
+            x: scroll.x
+            anchors.bottom: nextQuestionBtn.top
+            anchors.bottomMargin: 24
+            spacing: (scroll.width - 3 * 300) / 2
+            ExtraButton { id: extraBtn1; objectName: "extraBtn1"; icon: "icon_remove"; textKey: "CARD_REMOVE"; onClicked: wrap.card.ShowPopupRemoveWord() }
+            ExtraButton { id: extraBtn2; objectName: "extraBtn2"; icon: "icon_reset"; textKey: "CARD_RESET"; onClicked: wrap.card.ShowPopupResetWord() }
+            ExtraButton { id: extraBtn3; objectName: "extraBtn3"; icon: "icon_report"; textKey: "CARD_REPORT"; onClicked: wrap.card.ShowPopupReportContent() }
         }
         ImageButton {
             id: nextQuestionBtn

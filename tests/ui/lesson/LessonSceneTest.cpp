@@ -16,6 +16,7 @@
 #include "platform/QmlRegistration.h"
 
 #include <QDir>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -166,6 +167,83 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Shown(Find(QStringLiteral("lessonOver"))), 3000);
     }
 
+    // The word card's remove/reset/report texts fit their buttons in every interface language,
+    // and with a long card the row stands whole above the next button, scrolled or not.
+    void wordCardButtonRow()
+    {
+        GiveLearner({3}, 0, JobNames::LearnUserDictionary, {3});
+        VocabularyWord& w = Entry(3);
+        w.mean = QStringLiteral("a long definition that takes up more than one line of the card, so that it scrolls");
+        w.exp1 = QStringLiteral("The first example sentence is long enough to wrap onto a second and a third line.");
+        w.exp2 = QStringLiteral("The second example sentence is just as long and wraps onto a second and third line.");
+        LessonController* lesson = Start(false);
+        QVERIFY(lesson);
+        QQuickItem* card = Find(QStringLiteral("questionMode"));
+        QVERIFY(Shown(FindIn(card, QStringLiteral("wordCard"))));
+        const QStringList buttons{QStringLiteral("extraBtn1"), QStringLiteral("extraBtn2"), QStringLiteral("extraBtn3")};
+
+        QStringList cut;
+        for (const QString& language : InterfaceLanguages()) {
+            UseInterfaceTexts(language);
+            QTest::qWait(40); // the rows lay out again on the next frame
+            for (const QString& button : buttons)
+                for (const QString& text : TextsThatDoNotFit(FindIn(card, button)))
+                    cut << language + QStringLiteral(" ") + text;
+        }
+        UseInterfaceTexts(QStringLiteral("de"));
+        QTest::qWait(40);
+        Shot(QStringLiteral("wordcard-de"), false);
+        UseInterfaceTexts(QStringLiteral("en"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+        QQuickItem* scroll = FindIn(card, QStringLiteral("cardScroll"));
+        QQuickItem* next = FindIn(card, QStringLiteral("nextQuestionBtn"));
+        QVERIFY(scroll && next);
+        QVERIFY2(scroll->property("contentHeight").toReal() > scroll->height(), "the card is meant to scroll");
+        for (bool atEnd : {false, true}) {
+            if (atEnd) {
+                scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+                QCoreApplication::processEvents();
+                Shot(QStringLiteral("wordcard-scrolled"), false);
+            }
+            const QRectF view = scroll->mapRectToItem(next->parentItem(), QRectF(0, 0, scroll->width(), scroll->height()));
+            for (const QString& name : buttons) {
+                QQuickItem* button = FindIn(card, name);
+                const QRectF r = button->mapRectToItem(next->parentItem(), QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(r.bottom() <= next->y(), qPrintable(name + QStringLiteral(" runs under the next button")));
+                // Inside the scroll it would be clipped by its edge.
+                QVERIFY2(!scroll->isAncestorOf(button) || view.contains(r), qPrintable(name + QStringLiteral(" is cut by the scroll")));
+            }
+        }
+    }
+
+    // A picture tile's caption fits its tile: a long one shrinks, a short one keeps its size.
+    void pictureTileCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("short") << QStringLiteral("вино") << false;
+        QTest::newRow("two words") << QStringLiteral("бабушка или дедушка") << true;
+        QTest::newRow("compound") << QStringLiteral("Geburtstagsgeschenke") << true;
+    }
+    void pictureTileCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, shrinks);
+        QQuickItem* item = Load(false, "import QtQuick\nimport lesson\nItem { width: 1080; height: 1920\n"
+                                       "PicAnswerTile { objectName: \"tile\"; answer: ({ caption: \"" + caption.toUtf8() +
+                                       "\", picture: \"\", look: \"\", removed: false }) }\n}");
+        QVERIFY(item);
+        QQuickItem* tile = Find(QStringLiteral("tile"));
+        QQuickItem* text = FindIn(tile, QStringLiteral("wordTxt"));
+        QVERIFY(tile && text);
+        QTRY_VERIFY(text->property("contentWidth").toReal() > 0);
+        QCOMPARE(TextsThatDoNotFit(tile), QStringList());
+        const int drawn = text->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+        QCOMPARE(drawn < 38, shrinks);
+        Shot(QStringLiteral("tile-") + QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'), false);
+    }
+
     // The countdown over the scene: the digits drop while the first question waits behind it,
     // then the panel slides out and is removed.
     void countdown_data() { DayAndNight(); }
@@ -181,6 +259,13 @@ private slots:
         QVERIFY(Shown(Find(QStringLiteral("number1"))));
         QVERIFY(!lesson->QuestionMode());
         Shot(QStringLiteral("countdown"), night);
+        // The first question's screen is built, its picture decoded, while the digits still drop:
+        // nothing is left to build once they are done.
+        QTRY_VERIFY_WITH_TIMEOUT(FindIn(Find(QStringLiteral("preloadedQuestion")), QStringLiteral("wordPic"))
+                                     && FindIn(Find(QStringLiteral("preloadedQuestion")), QStringLiteral("wordPic"))->property("status").toInt() == 1,
+                                 3000);
+        QVERIFY(!lesson->QuestionMode());
+        QVERIFY(Shown(Find(QStringLiteral("lessonCountdown"))));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(QStringLiteral("lessonCountdown")), 8000);
         QVERIFY(lesson->QuestionMode());
         QTRY_VERIFY(Shown(Find(QStringLiteral("questionMode%1").arg(lesson->QuestionMode()->Mode()))));
