@@ -26,6 +26,8 @@ void WaitOrCancel::await_suspend(std::coroutine_handle<> waiting)
     waiting_ = waiting;
     timer_ = new QTimer();
     timer_->setSingleShot(true);
+    // A coarse timer may fire up to 5% early: a 3.3 s wait would end 0.16 s short.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Finish(false); });
     if (cancel_)
         cancelConnection_ = QObject::connect(cancel_.get(), &CancelSignal::cancelled, timer_, [this] { Finish(true); });

@@ -54,19 +54,23 @@ TEST(TaskScope, StepsRunInOrder)
     EXPECT_EQ(l.http.MaxInFlight(), 1);
 }
 
+// A wait never ends before its time (a coarse timer ends a long one up to 5% early).
 TEST(TaskScope, SleepWaitsItsTime)
 {
-    TaskScope scope;
-    QElapsedTimer clock;
-    qint64 woke = -1;
-    clock.start();
-    scope.Start([&]() -> QCoro::Task<> {
-        const bool waited = co_await scope.Sleep(120ms);
-        if (waited)
-            woke = clock.elapsed();
-    });
-    ASSERT_TRUE(SpinUntil([&] { return woke >= 0; }));
-    EXPECT_GE(woke, 110);
+    for (const std::chrono::milliseconds wait : {120ms, 900ms}) {
+        SCOPED_TRACE(wait.count());
+        TaskScope scope;
+        QElapsedTimer clock;
+        qint64 woke = -1;
+        clock.start();
+        scope.Start([&]() -> QCoro::Task<> {
+            const bool waited = co_await scope.Sleep(wait);
+            if (waited)
+                woke = clock.elapsed();
+        });
+        ASSERT_TRUE(SpinUntil([&] { return woke >= 0; }, 5000));
+        EXPECT_GE(woke, wait.count() - 1); // the clock reads whole milliseconds
+    }
 }
 
 TEST(TaskScope, StopAllEndsLoopAndRunningFetchAtOnce)
